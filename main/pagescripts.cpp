@@ -1,0 +1,3 @@
+#include "main/pagescripts.h"
+int PageScriptCount() { return 4; }
+QString PageScriptText(int order) { return QStringLiteral("/*%1*/").arg(order); }

@@ -1,0 +1,4 @@
+#pragma once
+#include <QString>
+int PageScriptCount();
+QString PageScriptText(int order);

@@ -1,0 +1,79 @@
+#pragma once
+// One tab of the main window: a page of the tab widget holding one browser.
+// It starts the browser, applies the per-tab settings once it exists, holds
+// back navigation until its page scripts are in place, and decides where
+// pages that ask for a new window go.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QEvent;
+class QMenu;
+class QTabWidget;
+class TWVBrowser;
+class TWVWindowParent;
+struct TWVNewWindowRequest;
+
+class TEDGSheet : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEDGSheet(QWidget *AOwner);
+    ~TEDGSheet() override;
+
+    // Adds the tab to (or removes it from, with nullptr) a tab widget.
+    void setPageControl(QTabWidget *pageControl);
+    QTabWidget *PageControl() const { return FPageControl; }
+    QString Caption() const { return FCaption; }
+    void setCaption(const QString &caption);
+
+    void Loaded();
+    void NavigateTo(const QString &AURL);
+    void NavigateToPendingURL();
+
+    TWVBrowser *WVB() const { return FWVB; }
+    bool Ready() const { return FWVBReady; }
+    int PendingCount() const { return FPendingCnt; }
+    QString PendingURL() const { return FPendingURL; }
+    TWVWindowParent *WindowParent() const { return FWVP; }
+
+    int FTabIDX = -1;
+    QString FTabName;
+    bool FAdHoc = false;
+    QString FLastBadge;
+    bool FViewed = false;
+
+signals:
+    // Wired by the main window.
+    void OpenAdHocTabRequested(const QString &url);
+    void ContainsFullScreenElementChanged();
+    void LedStatusChanged(bool on);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void WVBAfterCreated();
+    void WVBAddScriptCompleted(int errorCode, const QString &id);
+    void WVBInitializationError(int errorCode, const QString &errorMessage);
+    void WVBNewWindowRequested(TWVNewWindowRequest *args);
+    void WVBDocumentTitleChanged();
+    void WVBExecuteScriptCompleted(int errorCode, const QString &resultAsJson, int executionId);
+    void WVBContextMenuRequested(QMenu *menuItems);
+    void WVBCustomItemSelected(QAction *item);
+    void WVBWidget0CompMsg(QObject *widget, QEvent *event);
+    void BuildPopup();
+    void OpenByUseOSBrowser(const QString &url);
+
+    TWVWindowParent *FWVP = nullptr;
+    TWVBrowser *FWVB = nullptr;
+    QMenu *FPopup = nullptr;
+    bool FWVBReady = false;
+    QString FPendingURL;
+    int FPendingCnt = 0;
+    QPointer<QAction> FGoogleItem;
+    int FGoogleCmdID = 0;
+    QPointer<QTabWidget> FPageControl;
+    QString FCaption;
+};

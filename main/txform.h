@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the table of section tabs, the operations on tabs, the
+// commands of the function keys, top bar and tab menu, zoom and full screen,
+// and the orderly start and shutdown around the settings file.
+
+#include <QMainWindow>
+#include <QStringList>
+
+namespace Ui {
+class TXFORM;
+}
+class QMenu;
+class QTabWidget;
+class TEDGSheet;
+class TWVBrowser;
+
+class TXFORM : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TXFORM(QWidget *parent = nullptr);
+    ~TXFORM() override;
+
+    // Start-up, shutdown and the tab table.
+    void FormCreate();
+    void FormCloseQuery(bool &CanClose);
+    void BuildTabTable();
+    void CreateEDGSheet(int TabIDX);
+    void OpenFirstTabSheets();
+    TEDGSheet *OpenAdHocTab(const QString &URL);
+    TWVBrowser *ActiveBrowser() const;
+    TEDGSheet *ActiveSheet() const;
+    bool DeleteActiveTabSheet();
+    void DeleteAllTabSheets();
+    void ReMakeAllTabSheets();
+    void PBASEChange();
+    void CustomPanelOpen();
+
+    // Function keys and tab commands.
+    void FuncKeyClick(QObject *Sender, int Key);
+    void PBASEContextPopup(const QPoint &MousePos);
+    void rsbReLoadClick();
+    void rsbCloseClick();
+    void rsbPostClick();
+    void rsbCustClick();
+    void CopyTABURLToClip();
+    void OpenTABwithOSBrowser();
+    void OpenAndDelTABwithOSBrowser();
+
+    // Window chrome, zoom and full screen.
+    void rsbZoomUPClick();
+    void rsbZoomDNClick();
+    void rsbFullSCRClick();
+    void ToggleFullScreen();
+    void WVBContainsFullScreenElementChanged();
+    void MoveFocusToEDG();
+
+    QTabWidget *PBASE() const;
+    QMenu *PMenu() const { return FPMenu; }
+    bool IsFullScreenMode() const { return FIsFullScreen; }
+
+    QStringList TABList;
+    QStringList URLList;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildPMenu();
+    void SetActivePage(int index);
+    void ApplyFullScreen();
+
+    Ui::TXFORM *ui;
+    QMenu *FPMenu = nullptr;
+    bool FVirgin = false;          // carried without use
+    bool FIsFullScreen = false;    // the window's own full-screen mode
+    bool FPageFullScreen = false;  // a page element is shown full screen
+    bool FTabsInitializing = false;
+    bool FSettingPage = false;     // the active page is being set by code
+    bool FClosed = false;
+};
+
+extern TXFORM *XFORM;

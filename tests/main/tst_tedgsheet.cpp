@@ -1,0 +1,250 @@
+// The browser tab on a real engine: navigation held back until the browser
+// and its page scripts are ready, no reload of the shown address, the
+// remembered zoom step, and where pages that ask for a new window go.
+
+#include "controls/tintlist.h"
+#include "main/tedgsheet.h"
+#include "settings/zabopst.h"
+#include "webview/twvbrowser.h"
+#include "webview/twvloader.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+class PageServer : public QWebEngineUrlSchemeHandler {
+public:
+    struct Request {
+        QString path;
+        bool ready;
+        int pending;
+    };
+    QList<Request> log;
+    QHash<QString, QByteArray> pages;
+    TEDGSheet *watched = nullptr;
+
+    int count(const QString &path) const
+    {
+        return int(std::count_if(log.begin(), log.end(),
+                                 [&](const Request &r) { return r.path == path; }));
+    }
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        const QString path = job->requestUrl().path();
+        log.append({path, watched && watched->Ready(), watched ? watched->PendingCount() : -1});
+        auto *body = new QBuffer(job);
+        body->setData(pages.value(path, "<html><head><title>t</title></head><body>page</body></html>"));
+        job->reply("text/html", body);
+    }
+};
+
+class SystemBrowser : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+
+class TestTEDGSheet : public QObject {
+    Q_OBJECT
+    QTemporaryDir dataDir;
+    PageServer server;
+    SystemBrowser systemBrowser;
+    QTabWidget pages;
+
+    TEDGSheet *newSheet(int tabIdx = -1)
+    {
+        auto *sheet = new TEDGSheet(&pages);
+        sheet->FTabIDX = tabIdx;
+        sheet->FAdHoc = tabIdx < 0;
+        sheet->setPageControl(&pages);
+        server.watched = sheet;
+        return sheet;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dataDir.isValid());
+        GlobalWebView2Loader = new TWVLoader;
+        GlobalWebView2Loader->UserDataFolder = dataDir.path() + "/ZABCache";
+        QVERIFY(GlobalWebView2Loader->StartWebView2());
+        QVERIFY(!GlobalWebView2Loader->Initialized()); // only through the event loop
+        QTRY_VERIFY(GlobalWebView2Loader->Initialized());
+        GlobalWebView2Loader->Profile()->installUrlSchemeHandler("zabtest", &server);
+        ZoomStepList = new TIntList;
+        ZoomStepList->SetCount(9);
+        for (int i = 0; i < 9; ++i)
+            ZoomStepList->SetItems(i, -1);
+        QDesktopServices::setUrlHandler("http", &systemBrowser, "open");
+        QDesktopServices::setUrlHandler("https", &systemBrowser, "open");
+        QDesktopServices::setUrlHandler("file", &systemBrowser, "open");
+        pages.resize(640, 480);
+        pages.show();
+    }
+
+    void init()
+    {
+        Options = TOption();
+        server.log.clear();
+        server.pages.clear();
+        systemBrowser.opened.clear();
+    }
+
+    void cleanup()
+    {
+        server.watched = nullptr;
+        while (pages.count() > 0)
+            delete pages.widget(0);
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("file");
+        delete GlobalWebView2Loader;
+    }
+
+    void onlyLastPendingAddressLoads()
+    {
+        TEDGSheet *sheet = newSheet();
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/first");
+        sheet->NavigateTo("zabtest://x/second");
+        QVERIFY(!sheet->Ready());
+        QCOMPARE(sheet->PendingURL(), QString("zabtest://x/second"));
+        QTRY_COMPARE(server.count("/second"), 1);
+        QTRY_COMPARE(sheet->WVB()->Source(), QString("zabtest://x/second"));
+        QTest::qWait(300);
+        QCOMPARE(server.count("/first"), 0);
+        QVERIFY(sheet->PendingURL().isEmpty());
+    }
+
+    void shownAddressIsNotReloaded()
+    {
+        TEDGSheet *sheet = newSheet();
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/page");
+        QTRY_COMPARE(server.count("/page"), 1);
+        QTRY_COMPARE(sheet->WVB()->Source(), QString("zabtest://x/page"));
+        sheet->NavigateTo("zabtest://x/page");
+        QTest::qWait(300);
+        QCOMPARE(server.count("/page"), 1);
+        // Any difference, a trailing "/" included, navigates.
+        sheet->NavigateTo("zabtest://x/page/");
+        QTRY_COMPARE(server.count("/page/"), 1);
+    }
+
+    void scriptsRegisteredBeforeFirstNavigation_data()
+    {
+        QTest::addColumn<bool>("allOn");
+        QTest::newRow("no script") << false;
+        QTest::newRow("all four") << true;
+    }
+    void scriptsRegisteredBeforeFirstNavigation()
+    {
+        QFETCH(bool, allOn);
+        Options.HideSideBar = Options.HideADS = Options.RevCarousel = Options.RevProfTabs = allOn;
+        server.pages["/markers"] =
+            "<html><head><script>document.title = [window.__zabHideSidebarInstalled,"
+            "window.__zabHideAdsInstalled, window.__zabRevertCarouselInstalled,"
+            "window.__zabRevertProfileTabsInstalled].map(v => v === true ? 1 : 0).join('');"
+            "</script></head><body></body></html>";
+        TEDGSheet *sheet = newSheet();
+        QSignalSpy created(sheet->WVB(), &TWVBrowser::OnAfterCreated);
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/markers");
+        QTRY_COMPARE(created.count(), 1);
+        // Right after creation the tab is still waiting for its confirmations.
+        QCOMPARE(sheet->Ready(), !allOn);
+        QTRY_COMPARE(server.count("/markers"), 1);
+        QVERIFY(server.log.last().ready);
+        QCOMPARE(server.log.last().pending, 0);
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString(allOn ? "1111" : "0000"));
+    }
+
+    void rememberedZoomStepForFixedTabsOnly_data()
+    {
+        QTest::addColumn<int>("tabIdx");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("fixed tab at 150%") << 2 << 9 << 9;
+        QTest::newRow("fixed tab, none stored") << 2 << -1 << 6;
+        QTest::newRow("ad-hoc tab") << -1 << 9 << 6;
+    }
+    void rememberedZoomStepForFixedTabsOnly()
+    {
+        QFETCH(int, tabIdx);
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        for (int i = 0; i < 9; ++i)
+            ZoomStepList->SetItems(i, stored);
+        TEDGSheet *sheet = newSheet(tabIdx);
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/zoom");
+        QTRY_VERIFY(sheet->Ready());
+        QCOMPARE(sheet->WVB()->ZoomStep(), expected);
+    }
+
+    void newWindowGoesWhereTheSettingSays_data()
+    {
+        QTest::addColumn<int>("useOSBrowser");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("adHoc");
+        QTest::addColumn<QString>("system");
+        const QString web = "https://example.invalid/post/1";
+        QTest::newRow("new tab") << 0 << web << web << "";
+        QTest::newRow("system browser") << 1 << web << "" << web;
+        QTest::newRow("file address never leaves") << 1 << "file:///etc/passwd" << "" << "";
+        QTest::newRow("nowhere") << 2 << web << "" << "";
+    }
+    void newWindowGoesWhereTheSettingSays()
+    {
+        QFETCH(int, useOSBrowser);
+        QFETCH(QString, target);
+        QFETCH(QString, adHoc);
+        QFETCH(QString, system);
+        Options.UseOSBrowser = useOSBrowser;
+        server.pages["/links"] = "<html><head><title>links</title></head><body><a id=a target=_blank href='" + target.toUtf8()
+                                 + "'>link</a></body></html>";
+        TEDGSheet *sheet = newSheet();
+        QSignalSpy adHocSpy(sheet, &TEDGSheet::OpenAdHocTabRequested);
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/links");
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString("links"));
+        sheet->WVB()->ExecuteScript("document.getElementById('a').click()", 0);
+        if (!adHoc.isEmpty()) {
+            QTRY_COMPARE(adHocSpy.count(), 1);
+            QCOMPARE(adHocSpy.at(0).at(0).toString(), adHoc);
+        }
+        if (!system.isEmpty())
+            QTRY_COMPARE(systemBrowser.opened, QStringList{system});
+        QTest::qWait(500);
+        QCOMPARE(adHocSpy.count(), adHoc.isEmpty() ? 0 : 1);
+        QCOMPARE(systemBrowser.opened, system.isEmpty() ? QStringList() : QStringList{system});
+        QCOMPARE(pages.count(), 1); // the engine opened no window of its own
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QWebEngineUrlScheme scheme("zabtest");
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    QApplication app(argc, argv);
+    TestTEDGSheet test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tedgsheet.moc"

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The one road by which an address leaves ZAB for the system's default
+// browser. Only http and https addresses go; anything else (file:, custom
+// schemes, javascript:) is refused, so a page cannot make the system open it.
+bool OpenWithOSBrowser(const QString &url);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The unread badge at the very start of a page title: from its first
+// character, which must be "(", through the first ")". Empty when none.
+QString TitleBadge(const QString &title);
+
+// The start of a title as an ad-hoc tab's caption: at most 20 UTF-16 units,
+// one less rather than half of a surrogate pair.
+QString AdHocCaption(const QString &title);

@@ -1,0 +1,274 @@
+#include "webview/twvbrowser.h"
+
+#include "webview/twvloader.h"
+#include "webview/twvview.h"
+#include "webview/twvwindowparent.h"
+
+#include <QAction>
+#include <QChildEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QTimer>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+#include <cmath>
+
+const int TWVBrowser::ZoomPercent[ZoomStepCount] = {25, 33, 50, 67, 75, 90, 100, 110,
+                                                    125, 150, 175, 200, 250, 300, 400, 500};
+
+int TWVBrowser::ZoomStepOfFactor(double factor)
+{
+    const double percent = factor * 100.0;
+    int best = 0;
+    for (int i = 1; i < ZoomStepCount; ++i) {
+        // Strictly nearer only: a tie keeps the lower step.
+        if (std::abs(ZoomPercent[i] - percent) < std::abs(ZoomPercent[best] - percent) - 1e-9)
+            best = i;
+    }
+    return best;
+}
+
+TWVBrowser::TWVBrowser(QObject *owner) : QObject(owner) {}
+
+TWVBrowser::~TWVBrowser()
+{
+    delete FView.data();
+}
+
+QWebEnginePage *TWVBrowser::Page() const
+{
+    return FView ? FView->page() : nullptr;
+}
+
+bool TWVBrowser::CreateBrowser(TWVWindowParent *parent)
+{
+    TWVLoader *loader = GlobalWebView2Loader;
+    if (!loader || !loader->Initialized() || !parent) {
+        const QString why = loader && loader->InitializationError()
+                                ? loader->ErrorMessage()
+                                : QStringLiteral("the browser environment is not available");
+        emit OnInitializationError(-1, why);
+        return false;
+    }
+    FView = new TWVView(parent);
+    auto *page = new QWebEnginePage(loader->Profile(), FView);
+    FView->setPage(page);
+    FView->setGeometry(parent->rect());
+    WireView();
+    FView->show();
+    // The engine makes the view at once; the tab hears of it through the loop.
+    QTimer::singleShot(0, this, [this] {
+        if (FView)
+            emit OnAfterCreated();
+    });
+    return true;
+}
+
+void TWVBrowser::WireView()
+{
+    QWebEnginePage *page = FView->page();
+    connect(page, &QWebEnginePage::titleChanged, this, &TWVBrowser::OnDocumentTitleChanged);
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest &request) {
+                TWVNewWindowRequest args{request.requestedUrl().toString(), false};
+                emit OnNewWindowRequested(&args);
+                // Not opened in a page of ours: the engine opens nothing itself.
+            });
+    connect(page, &QWebEnginePage::fullScreenRequested, this,
+            [this](QWebEngineFullScreenRequest request) {
+                request.accept();
+                FFullScreen = request.toggleOn();
+                emit OnContainsFullScreenElementChanged();
+            });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    emit OnRenderProcessTerminated(int(status), exitCode);
+            });
+    connect(FView, &TWVView::ContextMenuRequested, this, &TWVBrowser::OnContextMenuRequested);
+    // The widget that draws the page appears with the first navigation.
+    FView->installEventFilter(this);
+    for (QObject *child : FView->children())
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+}
+
+bool TWVBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FView) {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType())
+                child->installEventFilter(this);
+        }
+        return false;
+    }
+    emit OnWidget0CompMsg(watched, event);
+    return false;
+}
+
+bool TWVBrowser::IsVisible() const
+{
+    return FView && FView->isVisible();
+}
+
+void TWVBrowser::setIsVisible(bool visible)
+{
+    if (FView)
+        FView->setVisible(visible);
+}
+
+bool TWVBrowser::DefaultContextMenusEnabled() const
+{
+    return FView ? FView->DefaultContextMenusEnabled : true;
+}
+
+void TWVBrowser::setDefaultContextMenusEnabled(bool enabled)
+{
+    if (FView)
+        FView->DefaultContextMenusEnabled = enabled;
+}
+
+void TWVBrowser::setDefaultDownloadFolderPath(const QString &path)
+{
+    if (FView)
+        FView->page()->profile()->setDownloadPath(path);
+}
+
+QString TWVBrowser::DefaultDownloadFolderPath() const
+{
+    return FView ? FView->page()->profile()->downloadPath() : QString();
+}
+
+int TWVBrowser::ZoomStep() const
+{
+    return FView ? ZoomStepOfFactor(FView->page()->zoomFactor()) : 6;
+}
+
+void TWVBrowser::setZoomStep(int step)
+{
+    if (FView && step >= 0 && step < ZoomStepCount)
+        FView->page()->setZoomFactor(ZoomPercent[step] / 100.0);
+}
+
+void TWVBrowser::IncZoomStep()
+{
+    const int step = ZoomStep();
+    if (step < ZoomStepCount - 1)
+        setZoomStep(step + 1);
+}
+
+void TWVBrowser::DecZoomStep()
+{
+    const int step = ZoomStep();
+    if (step > 0)
+        setZoomStep(step - 1);
+}
+
+QString TWVBrowser::Source() const
+{
+    return FView ? FView->page()->url().toString() : QString();
+}
+
+QString TWVBrowser::DocumentTitle() const
+{
+    return FView ? FView->page()->title() : QString();
+}
+
+bool TWVBrowser::Navigate(const QString &url)
+{
+    if (!FView)
+        return false;
+    FView->page()->load(QUrl(url));
+    return true;
+}
+
+void TWVBrowser::Refresh()
+{
+    if (FView)
+        FView->page()->triggerAction(QWebEnginePage::Reload);
+}
+
+bool TWVBrowser::CanGoBack() const
+{
+    return FView && FView->page()->history()->canGoBack();
+}
+
+bool TWVBrowser::CanGoForward() const
+{
+    return FView && FView->page()->history()->canGoForward();
+}
+
+void TWVBrowser::GoBack()
+{
+    if (FView)
+        FView->page()->triggerAction(QWebEnginePage::Back);
+}
+
+void TWVBrowser::GoForward()
+{
+    if (FView)
+        FView->page()->triggerAction(QWebEnginePage::Forward);
+}
+
+void TWVBrowser::MoveFocus(int reason)
+{
+    Q_UNUSED(reason);
+    if (FView)
+        FView->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWVBrowser::AddScriptToExecuteOnDocumentCreated(const QString &script)
+{
+    if (!FView)
+        return false;
+    QWebEngineScript s;
+    const QString id = QString::number(++FScriptSerial);
+    s.setName(QStringLiteral("zab-script-") + id);
+    s.setSourceCode(script);
+    s.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    // Scripts that patch the page's own objects must share its world.
+    s.setWorldId(QWebEngineScript::MainWorld);
+    s.setRunsOnSubFrames(true);
+    FView->page()->scripts().insert(s);
+    // Qt registers at once; the contract is a completion through the loop.
+    QTimer::singleShot(0, this, [this, id] {
+        emit OnAddScriptToExecuteOnDocumentCreatedCompleted(0, id);
+    });
+    return true;
+}
+
+bool TWVBrowser::ExecuteScript(const QString &script, int executionId)
+{
+    if (!FView)
+        return false;
+    QPointer<TWVBrowser> self(this);
+    FView->page()->runJavaScript(script, QWebEngineScript::MainWorld,
+                                 [self, executionId](const QVariant &result) {
+                                     if (!self)
+                                         return;
+                                     // The result as JSON text, as the page's value would print.
+                                     const QByteArray array = QJsonDocument(QJsonArray{
+                                         QJsonValue::fromVariant(result)}).toJson(QJsonDocument::Compact);
+                                     const QString json = QString::fromUtf8(array.mid(1, array.size() - 2));
+                                     emit self->OnExecuteScriptCompleted(0, json, executionId);
+                                 });
+    return true;
+}
+
+QAction *TWVBrowser::CreateContextMenuItem(const QString &label, QObject *owner)
+{
+    if (!FView)
+        return nullptr;
+    static int commandSerial = 0;
+    auto *item = new QAction(label, owner);
+    item->setData(++commandSerial);
+    connect(item, &QAction::triggered, this, [this, item] { emit OnCustomItemSelected(item); });
+    return item;
+}

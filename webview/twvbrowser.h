@@ -1,0 +1,97 @@
+#pragma once
+// One tab's browser: creates its view in the shared environment and offers the
+// operations and events the tab uses. Completions (browser created, script
+// registered, script result) always arrive later through the event loop.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QAction>
+class QEvent;
+#include <QMenu>
+class QWebEnginePage;
+#include "webview/twvview.h"
+class TWVWindowParent;
+
+struct TWVNewWindowRequest {
+    QString URI;
+    bool Handled = false;
+};
+
+class TWVBrowser : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ZoomStepCount = 16;
+    static const int ZoomPercent[ZoomStepCount];
+    // The step whose percentage is nearest to the factor, the lower on a tie.
+    static int ZoomStepOfFactor(double factor);
+
+    explicit TWVBrowser(QObject *owner = nullptr);
+    ~TWVBrowser() override;
+
+    // Asks for the browser inside the parent. A failure to start at all is
+    // reported through OnInitializationError before this returns.
+    bool CreateBrowser(TWVWindowParent *parent);
+    bool Initialized() const { return FView != nullptr; }
+    TWVView *View() const { return FView; }
+    QWebEnginePage *Page() const;
+
+    bool IsVisible() const;
+    void setIsVisible(bool visible);
+    bool DefaultContextMenusEnabled() const;
+    void setDefaultContextMenusEnabled(bool enabled);
+    void setDefaultDownloadFolderPath(const QString &path);
+    QString DefaultDownloadFolderPath() const;
+    // 0 automatic, 1 light, 2 dark; the engine takes it at its next start.
+    void setPreferredColorScheme(int scheme) { FPreferredColorScheme = scheme; }
+    int PreferredColorScheme() const { return FPreferredColorScheme; }
+
+    int ZoomStep() const;
+    void setZoomStep(int step);
+    void IncZoomStep();
+    void DecZoomStep();
+
+    QString Source() const;
+    QString DocumentTitle() const;
+    bool Navigate(const QString &url);
+    void Refresh();
+    bool CanGoBack() const;
+    bool CanGoForward() const;
+    void GoBack();
+    void GoForward();
+    bool ContainsFullScreenElement() const { return FFullScreen; }
+    void MoveFocus(int reason);
+
+    bool AddScriptToExecuteOnDocumentCreated(const QString &script);
+    bool ExecuteScript(const QString &script, int executionId);
+    // A command item for the standard context menu; choosing it raises
+    // OnCustomItemSelected. Nothing when the browser does not exist.
+    QAction *CreateContextMenuItem(const QString &label, QObject *owner);
+
+signals:
+    void OnAfterCreated();
+    void OnInitializationError(int errorCode, const QString &errorMessage);
+    void OnAddScriptToExecuteOnDocumentCreatedCompleted(int errorCode, const QString &id);
+    void OnDocumentTitleChanged();
+    void OnNewWindowRequested(TWVNewWindowRequest *args);
+    void OnExecuteScriptCompleted(int errorCode, const QString &resultAsJson, int executionId);
+    void OnContextMenuRequested(QMenu *menuItems);
+    void OnCustomItemSelected(QAction *item);
+    void OnContainsFullScreenElementChanged();
+    // Every input event of the widget that draws the page, before the widget.
+    void OnWidget0CompMsg(QObject *widget, QEvent *event);
+    // The page's renderer process ended abnormally.
+    void OnRenderProcessTerminated(int status, int exitCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void WireView();
+
+    QPointer<TWVView> FView;
+    int FPreferredColorScheme = 0;
+    int FScriptSerial = 0;
+    bool FFullScreen = false;
+};
