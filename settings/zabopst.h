@@ -41,3 +41,7 @@ void LoadOptions(QWidget *form);
 // keeping keys and sections it does not know. Returns false and fills error
 // when the file could not be written; the old file is then left whole.
 bool SaveOptions(QWidget *form, QString *error = nullptr);
+
+// The same on a settings file at the given path.
+void LoadOptionsFrom(QWidget *form, const QString &path);
+bool SaveOptionsTo(QWidget *form, const QString &path, QString *error = nullptr);

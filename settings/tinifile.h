@@ -1,0 +1,60 @@
+#pragma once
+// Reads the settings file by the rules of the Windows profile functions:
+// section and key names match without regard to case, blanks around a value
+// are dropped, a quoted value loses its quotes, a value is cut to 2047
+// characters, and a value that cannot be read as the asked kind gives the
+// caller's default. Reading neither creates nor changes the file.
+
+#include <QString>
+#include <QStringView>
+
+class QByteArray;
+
+class TIniFile
+{
+public:
+    explicit TIniFile(const QString &FileName);
+
+    QString FileName() const { return FFileName; }
+
+    QString ReadString(const QString &Section, const QString &Ident, const QString &Default) const;
+    // Decimal with an optional sign, or hexadecimal after "0x"/"0X".
+    int ReadInteger(const QString &Section, const QString &Ident, int Default) const;
+    // Read as an integer with default 1 or 0; any non-zero value is true.
+    bool ReadBool(const QString &Section, const QString &Ident, bool Default) const;
+
+    // The longest value handed out, as by the profile functions.
+    static constexpr int MaxValueLength = 2047;
+    // Only this much of a file is read: a settings file is about a kilobyte,
+    // and a stray huge file must not exhaust memory.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
+    // The file's text, shared with the writer so both see the same keys:
+    // UTF-16LE after the byte-order mark FF FE, the system's 8-bit encoding
+    // otherwise. A missing file is empty text; false when the file exists
+    // but cannot be read.
+    static bool LoadText(const QString &FileName, QString *Text, QString *Error);
+    static QString DecodeText(const QByteArray &Bytes);
+    // Calls Visit with each line of the text (split at CR, LF or CR LF),
+    // trimmed, until Visit returns false.
+    template <typename Fn>
+    static void ForEachTrimmedLine(QStringView Text, Fn &&Visit)
+    {
+        qsizetype Start = 0;
+        for (qsizetype i = 0; i <= Text.size(); ++i) {
+            if (i < Text.size() && Text[i] != u'\r' && Text[i] != u'\n')
+                continue;
+            if (!Visit(Text.mid(Start, i - Start).trimmed()))
+                return;
+            if (i + 1 < Text.size() && Text[i] == u'\r' && Text[i + 1] == u'\n')
+                ++i;
+            Start = i + 1;
+        }
+    }
+
+private:
+    bool FindValue(const QString &Section, const QString &Ident, QString *Value) const;
+
+    QString FFileName;
+    QString FText;
+};

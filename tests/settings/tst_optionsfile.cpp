@@ -1,0 +1,372 @@
+#include "settings/zabopst.h"
+
+#include "controls/tintlist.h"
+#include "settings/tinifile.h"
+#include "settings/tmeminifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Encoded here by hand, not by the code under test.
+QByteArray Utf16WithBom(const QString &Text)
+{
+    QByteArray Bytes("\xFF\xFE", 2);
+    for (QChar c : Text) {
+        Bytes.append(char(c.unicode() & 0xFF));
+        Bytes.append(char(c.unicode() >> 8));
+    }
+    return Bytes;
+}
+
+QByteArray ReadBytes(const QString &Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<unreadable>");
+}
+
+QString ReadUtf16Text(const QString &Path)
+{
+    const QByteArray Bytes = ReadBytes(Path);
+    if (!Bytes.startsWith("\xFF\xFE"))
+        return QStringLiteral("<no BOM>");
+    QString Text;
+    for (qsizetype i = 2; i + 1 < Bytes.size(); i += 2)
+        Text.append(QChar(char16_t(uchar(Bytes[i]) | uchar(Bytes[i + 1]) << 8)));
+    return Text;
+}
+
+bool WriteBytes(const QString &Path, const QByteArray &Bytes)
+{
+    QFile File(Path);
+    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
+}
+
+QStringList Describe(const TOption &o)
+{
+    return {o.UserID, o.OpenTabs, QString::number(o.HideSideBar), QString::number(o.HideADS),
+            QString::number(o.RevCarousel), QString::number(o.RevProfTabs),
+            QString::number(o.UseOSBrowser), QString::number(o.RMenuType), o.DownloadPath,
+            QString::number(o.ColorScheme), QString::number(o.DisableGPU)};
+}
+
+QList<int> ZoomSteps()
+{
+    QList<int> Steps;
+    for (int i = 0; i < ZoomStepList->Count(); ++i)
+        Steps.append(ZoomStepList->Items(i));
+    return Steps;
+}
+
+void SetZoomSteps(const QList<int> &Steps)
+{
+    for (int i = 0; i < Steps.size(); ++i)
+        ZoomStepList->SetItems(i, Steps[i]);
+}
+
+// Settings that differ from every default.
+void SetSampleOptions()
+{
+    Options.UserID = QStringLiteral("alice");
+    Options.OpenTabs = QStringLiteral("10100001");
+    Options.HideSideBar = false;
+    Options.HideADS = true;
+    Options.RevCarousel = true;
+    Options.RevProfTabs = false;
+    Options.UseOSBrowser = 1;
+    Options.RMenuType = -1;
+    Options.DownloadPath = QString::fromUtf8("/home/a/ダウンロード");
+    Options.ColorScheme = 2;
+    Options.DisableGPU = true;
+    SetZoomSteps({-1, 0, 15, 6, -1, 3, -1, -1, 12});
+}
+
+// The program's three sections as a first save writes them for the sample.
+QString SampleSections()
+{
+    return QString::fromUtf8(
+        "[MFORM]\r\nTop=40\r\nLeft=30\r\nHeight=600\r\nWidth=800\r\n\r\n"
+        "[Option]\r\nUserID=alice\r\nOpenTabs=10100001\r\nHideSideBar=0\r\nHideAds=1\r\n"
+        "RevCarousel=1\r\nRevProfTabs=0\r\nUseOSBrowser=1\r\nRightMenuType=-1\r\n"
+        "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n\r\n"
+        "[ZoomStep]\r\nTAB01_ZStep=-1\r\nTAB02_ZStep=0\r\nTAB03_ZStep=15\r\nTAB04_ZStep=6\r\n"
+        "TAB05_ZStep=-1\r\nTAB06_ZStep=3\r\nTAB07_ZStep=-1\r\nTAB08_ZStep=-1\r\nTAB09_ZStep=12\r\n\r\n");
+}
+
+// Lowers the size limit for files this process writes, so any write past
+// the limit fails; works for root, whom folder permissions do not stop.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit Limit = FOld;
+        Limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &Limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TstOptionsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultsWithoutFile();
+    void firstSaveBytes();
+    void roundTrip();
+    void existingFileKeepsUnknownKeys();
+    void handWrittenFileWithoutBomSurvivesSave();
+    void damagedFile_data();
+    void damagedFile();
+    void failedSave_data();
+    void failedSave();
+    void declaredFunctionsUseTheFileBesideTheProgram();
+
+private:
+    QTemporaryDir FDir;
+    QString FPath;
+    QWidget *FForm = nullptr;
+};
+
+void TstOptionsFile::init()
+{
+    QVERIFY(FDir.isValid());
+    FPath = FDir.filePath(QStringLiteral("ZAB.ENV"));
+    QFile::remove(FPath);
+    Options = TOption();
+    ZoomStepList = new TIntList;
+    ZoomStepList->SetCount(9);
+    FForm = new QWidget;
+    FForm->move(30, 40);
+    FForm->resize(800, 600);
+}
+
+void TstOptionsFile::cleanup()
+{
+    delete FForm;
+    FForm = nullptr;
+    delete ZoomStepList;
+    ZoomStepList = nullptr;
+    QDir(FDir.path()).removeRecursively();
+    QDir().mkpath(FDir.path());
+}
+
+void TstOptionsFile::defaultsWithoutFile()
+{
+    FForm->resize(640, 480);
+    Options.HideADS = true;
+    Options.UserID = QStringLiteral("stale");
+    LoadOptionsFrom(FForm, FPath);
+
+    QCOMPARE(FForm->pos(), QPoint(100, 100));
+    QCOMPARE(FForm->size(), QSize(640, 480));
+    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0"}));
+    QCOMPARE(ZoomSteps(), QList<int>(9, -1));
+    QVERIFY(!QFile::exists(FPath));
+}
+
+void TstOptionsFile::firstSaveBytes()
+{
+    SetSampleOptions();
+    QString Error;
+    QVERIFY2(SaveOptionsTo(FForm, FPath, &Error), qPrintable(Error));
+    QCOMPARE(ReadBytes(FPath).toHex(' '), Utf16WithBom(SampleSections()).toHex(' '));
+}
+
+void TstOptionsFile::roundTrip()
+{
+    SetSampleOptions();
+    Options.UserID = QString::fromUtf8("名前 with = sign");
+    QVERIFY(SaveOptionsTo(FForm, FPath));
+    const QStringList Saved = Describe(Options);
+    const QList<int> SavedSteps = ZoomSteps();
+
+    Options = TOption();
+    SetZoomSteps(QList<int>(9, 0));
+    QWidget Form;
+    Form.resize(300, 200);
+    LoadOptionsFrom(&Form, FPath);
+    QCOMPARE(Form.pos(), QPoint(30, 40));
+    QCOMPARE(Form.size(), QSize(800, 600));
+    QCOMPARE(Describe(Options), Saved);
+    QCOMPARE(ZoomSteps(), SavedSteps);
+}
+
+void TstOptionsFile::existingFileKeepsUnknownKeys()
+{
+    QVERIFY(WriteBytes(FPath, Utf16WithBom(QStringLiteral(
+        "; written by hand\r\n"
+        "[option]\r\n"
+        "userid=old\r\n"
+        "MyKey=mine\r\n"
+        "\r\n"
+        "[Mine]\r\n"
+        "A=1\r\n"))));
+    SetSampleOptions();
+    QVERIFY(SaveOptionsTo(FForm, FPath));
+
+    // The known section keeps its place and spelling, its unknown key stays
+    // where it was, and the missing sections follow the last one.
+    QString Expected = SampleSections();
+    const qsizetype OptionStart = Expected.indexOf(QLatin1String("[Option]"));
+    const qsizetype ZoomStart = Expected.indexOf(QLatin1String("[ZoomStep]"));
+    const QString Form = Expected.left(OptionStart);
+    QString Option = Expected.mid(OptionStart, ZoomStart - OptionStart);
+    Option.replace(QLatin1String("[Option]\r\nUserID=alice\r\n"),
+                   QLatin1String("[option]\r\nUserID=alice\r\nMyKey=mine\r\n"));
+    Expected = Option + QStringLiteral("[Mine]\r\nA=1\r\n\r\n") + Form + Expected.mid(ZoomStart);
+    QCOMPARE(ReadUtf16Text(FPath), Expected);
+}
+
+void TstOptionsFile::handWrittenFileWithoutBomSurvivesSave()
+{
+    const QString User = QString::fromUtf8("ユーザー");
+    const QString Mine = QString::fromUtf8("手書き");
+    QStringEncoder Encoder(QStringConverter::System);
+    QVERIFY(WriteBytes(FPath, QByteArray(Encoder.encode(
+        QStringLiteral("[Option]\r\nUserID=") + User + QStringLiteral("\r\nMyKey=") + Mine + QStringLiteral("\r\n")))));
+
+    LoadOptionsFrom(FForm, FPath);
+    QCOMPARE(Options.UserID, User);
+    QVERIFY(SaveOptionsTo(FForm, FPath));
+
+    QVERIFY(ReadBytes(FPath).startsWith("\xFF\xFE"));
+    const TIniFile Ini(FPath);
+    QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("MyKey"), QString()), Mine);
+    QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("UserID"), QString()), User);
+}
+
+void TstOptionsFile::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size"); // the file is stretched to this size when larger
+    QTest::addColumn<QString>("user");
+
+    const QByteArray Valid = Utf16WithBom(QStringLiteral("[Option]\r\nUserID=kept"));
+    QByteArray Random(64 * 1024, '\0');
+    QRandomGenerator Generator(20240607);
+    Generator.fillRange(reinterpret_cast<quint32 *>(Random.data()), Random.size() / 4);
+
+    QTest::newRow("odd length after BOM") << Valid + 'x' << qint64(0) << QStringLiteral("kept");
+    QTest::newRow("random bytes") << Random << qint64(0) << QString();
+    QTest::newRow("random after BOM") << QByteArray("\xFF\xFE", 2) + Random << qint64(0) << QString();
+    QTest::newRow("huge") << Valid + QByteArray("\r\0\n\0", 4) << (qint64(3) << 30) << QStringLiteral("kept");
+    // Junk lines inside a section are carried over; expanded to UTF-16 they
+    // must not push the program's own sections out of reach of the reader.
+    QByteArray Junk("[Option]\nUserID=kept\n");
+    while (Junk.size() < TMemIniFile::MaxFileSize - 1)
+        Junk.append("a\n");
+    QTest::newRow("junk lines up to the limit") << Junk << qint64(0) << QStringLiteral("kept");
+}
+
+void TstOptionsFile::damagedFile()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(QString, user);
+
+    QVERIFY(WriteBytes(FPath, head));
+    if (size > head.size()) {
+        QFile File(FPath);
+        if (!File.resize(size))
+            QSKIP("the file system cannot hold a sparse file of this size");
+    }
+
+    LoadOptionsFrom(FForm, FPath);
+    QCOMPARE(Options.UserID, user);
+    QString Error;
+    QVERIFY2(SaveOptionsTo(FForm, FPath, &Error), qPrintable(Error));
+
+    const TIniFile Ini(FPath);
+    QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("UserID"), QStringLiteral("?")), user);
+    QCOMPARE(Ini.ReadInteger(QStringLiteral("MFORM"), QStringLiteral("Width"), 0), 800);
+    QVERIFY(QFileInfo(FPath).size() < TIniFile::MaxFileSize);
+}
+
+void TstOptionsFile::failedSave_data()
+{
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("parent is a file") << QStringLiteral("file/ZAB.ENV");
+    QTest::newRow("path is a folder") << QStringLiteral("ZAB.ENV/");
+    QTest::newRow("write cut short") << QStringLiteral("ZAB.ENV");
+}
+
+void TstOptionsFile::failedSave()
+{
+    QFETCH(QString, where);
+
+    const QByteArray Old = Utf16WithBom(QStringLiteral("[Option]\r\nUserID=old\r\nMyKey=mine\r\n"));
+    QString Path = FDir.filePath(where);
+    if (where.startsWith(QLatin1String("file/")))
+        QVERIFY(WriteBytes(FDir.filePath(QStringLiteral("file")), Old));
+    else if (where.endsWith(u'/')) {
+        QVERIFY(QDir().mkpath(Path));
+        Path.chop(1);
+    } else
+        QVERIFY(WriteBytes(Path, Old));
+    const QStringList Before = QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    SetSampleOptions();
+    QString Error;
+    bool Saved;
+    {
+        TFileSizeLimit Limit(where == QLatin1String("ZAB.ENV") ? 16 : RLIM_INFINITY);
+        Saved = SaveOptionsTo(FForm, Path, &Error);
+    }
+    QVERIFY(!Saved);
+    QVERIFY2(Error.contains(Path), qPrintable(Error));
+
+    // Nothing is left behind, and the old file is whole.
+    QCOMPARE(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), Before);
+    if (QFileInfo(Path).isFile())
+        QCOMPARE(ReadBytes(Path).toHex(' '), Old.toHex(' '));
+}
+
+void TstOptionsFile::declaredFunctionsUseTheFileBesideTheProgram()
+{
+    const QString Path = SettingsFilePath();
+    QCOMPARE(QFileInfo(Path).absolutePath(), QCoreApplication::applicationDirPath());
+    QVERIFY(Path.endsWith(QLatin1String("/tst_optionsfile.ENV")));
+    QFile::remove(Path);
+
+    SetSampleOptions();
+    const QStringList Saved = Describe(Options);
+    QString Error;
+    const bool Ok = SaveOptions(FForm, &Error);
+    Options = TOption();
+    LoadOptions(FForm);
+    const QByteArray Bytes = ReadBytes(Path);
+    QFile::remove(Path);
+
+    QVERIFY2(Ok, qPrintable(Error));
+    QCOMPARE(Bytes.toHex(' '), Utf16WithBom(SampleSections()).toHex(' '));
+    QCOMPARE(Describe(Options), Saved);
+}
+
+QTEST_MAIN(TstOptionsFile)
+#include "tst_optionsfile.moc"
