@@ -200,7 +200,11 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
 
 void TEDGSheet::WVBDocumentTitleChanged()
 {
-    const QString title = FWVB->DocumentTitle();
+    ShowTitle(FWVB->DocumentTitle());
+}
+
+void TEDGSheet::ShowTitle(const QString &title)
+{
     if (FAdHoc) {
         setCaption(AdHocCaption(title));
         return;

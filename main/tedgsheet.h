@@ -37,6 +37,8 @@ public:
     int PendingCount() const { return FPendingCnt; }
     QString PendingURL() const { return FPendingURL; }
     TWVWindowParent *WindowParent() const { return FWVP; }
+    // The caption (and the badge LED) for a page title.
+    void ShowTitle(const QString &title);
 
     int FTabIDX = -1;
     QString FTabName;

@@ -1,0 +1,102 @@
+// Tab captions from page titles: the ad-hoc caption and the unread badge of
+// the notification and chat tabs, with the LED it switches.
+
+#include "main/tedgsheet.h"
+
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+class TestTabCaption : public QObject {
+    Q_OBJECT
+private slots:
+    // Each step: a title (or "<viewed>" for the user looking at the tab), the
+    // caption afterwards, and the LED afterwards ("-" when it was not switched).
+    void captionFollowsTitle_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("leds");
+
+        QTest::newRow("badge at the start")
+            << "通知" << QStringList{"(3) 通知 / X"} << QStringList{"通知 (3)"} << "1";
+        QTest::newRow("no closing parenthesis")
+            << "通知" << QStringList{"(3 通知 / X"} << QStringList{"通知"} << "0";
+        QTest::newRow("count not at the start")
+            << "通知" << QStringList{"通知 (3) / X"} << QStringList{"通知"} << "0";
+        QTest::newRow("badge glued to the text")
+            << "チャット" << QStringList{"(12)Messages"} << QStringList{"チャット (12)"} << "1";
+        QTest::newRow("empty title changes nothing")
+            << "通知" << QStringList{"(3) X", ""} << QStringList{"通知 (3)", "通知 (3)"} << "1-";
+        QTest::newRow("notification keeps its badge until viewed")
+            << "通知" << QStringList{"(3) X", "X", "<viewed>", "X"}
+            << QStringList{"通知 (3)", "通知 (3)", "通知 (3)", "通知"} << "11-0";
+        QTest::newRow("a new badge wins over the remembered one")
+            << "通知" << QStringList{"(3) X", "<viewed>", "(5) X", "X"}
+            << QStringList{"通知 (3)", "通知 (3)", "通知 (5)", "通知 (5)"} << "1-11";
+        QTest::newRow("chat never falls back")
+            << "チャット" << QStringList{"(2) X", "X"} << QStringList{"チャット (2)", "チャット"}
+            << "10";
+        QTest::newRow("other fixed tabs ignore titles")
+            << "ホーム" << QStringList{"(3) Home"} << QStringList{"ホーム"} << "-";
+    }
+    void captionFollowsTitle()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, leds);
+        QTabWidget pages;
+        TEDGSheet sheet(&pages);
+        sheet.FTabName = tab;
+        sheet.FTabIDX = 2;
+        sheet.setCaption(tab);
+        sheet.setPageControl(&pages);
+        QSignalSpy led(&sheet, &TEDGSheet::LedStatusChanged);
+        for (int i = 0; i < titles.size(); ++i) {
+            const int before = led.count();
+            if (titles[i] == "<viewed>")
+                sheet.FViewed = true;
+            else
+                sheet.ShowTitle(titles[i]);
+            QCOMPARE(sheet.Caption(), captions[i]);
+            QCOMPARE(pages.tabText(0), captions[i]);
+            if (leds[i] == '-') {
+                QCOMPARE(led.count(), before);
+            } else {
+                QCOMPARE(led.count(), before + 1);
+                QCOMPARE(led.last().at(0).toBool(), leds[i] == '1');
+            }
+        }
+    }
+
+    void adHocCaptionIsTheStartOfTheTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("short") << "Post / X" << "Post / X";
+        QTest::newRow("21 characters") << "123456789012345678901" << "12345678901234567890";
+        QTest::newRow("empty") << "" << "";
+        // 19 units, then a character outside the BMP: never cut in half.
+        QTest::newRow("surrogate pair at the cut")
+            << QString("1234567890123456789") + QString::fromUcs4(U"\U0001F600") + "x"
+            << "1234567890123456789";
+        QTest::newRow("badge is not special") << "(3) Home" << "(3) Home";
+    }
+    void adHocCaptionIsTheStartOfTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        TEDGSheet sheet(nullptr);
+        sheet.FAdHoc = true;
+        sheet.setCaption("読み込み中...");
+        QSignalSpy led(&sheet, &TEDGSheet::LedStatusChanged);
+        sheet.ShowTitle(title);
+        QCOMPARE(sheet.Caption(), caption);
+        QCOMPARE(led.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestTabCaption)
+#include "tst_tabcaption.moc"
