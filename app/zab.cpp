@@ -1,5 +1,6 @@
 #include "main/txform.h"
 #include "util/shutdownsignals.h"
+#include "util/singleinstance.h"
 #include "webview/twvloader.h"
 
 #include <QApplication>
@@ -9,7 +10,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
 
+    // The browser data beside the executable belongs to one process at a time.
+    TSingleInstance instance(QCoreApplication::applicationDirPath());
+    if (!instance.TryBecomePrimary())
+        return 0;
+
     auto *form = new TXFORM;
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, form, [form] {
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+        form->show();
+        form->raise();
+        form->activateWindow();
+    });
     // SIGTERM, SIGINT and the end of the session close the window the
     // orderly way, so zoom steps and settings are kept.
     InstallShutdownSignals([form] { form->close(); });

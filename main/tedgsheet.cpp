@@ -95,6 +95,8 @@ void TEDGSheet::Loaded()
     connect(FWVB, &TWVBrowser::OnCustomItemSelected, this, &TEDGSheet::WVBCustomItemSelected);
     connect(FWVB, &TWVBrowser::OnContainsFullScreenElementChanged, this,
             &TEDGSheet::ContainsFullScreenElementChanged);
+    connect(FWVB, &TWVBrowser::OnRenderProcessTerminated, this,
+            &TEDGSheet::WVBRenderProcessTerminated);
     if (Options.RMenuType == 1) {
         connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, &TEDGSheet::WVBWidget0CompMsg);
         BuildPopup();
@@ -252,6 +254,22 @@ void TEDGSheet::WVBExecuteScriptCompleted(int errorCode, const QString &resultAs
     if (text.isEmpty())
         return;
     OpenByUseOSBrowser(SearchURL(text));
+}
+
+void TEDGSheet::WVBRenderProcessTerminated(int, int)
+{
+    // Say so and offer a reload; reloading by itself could loop on a page
+    // that kills its renderer every time.
+    const QString url = FWVB->Source().toHtmlEscaped();
+    FWVB->ShowHtml(QStringLiteral(
+                       "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                       "<title>表示プロセス終了</title></head>"
+                       "<body style=\"font-family:sans-serif;margin:3em\">"
+                       "<h2>このページを表示していたプロセスが終了しました。</h2>"
+                       "<p><a id=\"zab-reload\" href=\"%1\">再読み込み</a></p>"
+                       "<p style=\"color:gray\">%1</p></body></html>")
+                       .arg(url),
+                   QStringLiteral("about:blank"));
 }
 
 void TEDGSheet::BuildPopup()

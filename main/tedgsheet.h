@@ -65,6 +65,7 @@ private:
     void WVBContextMenuRequested(QMenu *menuItems);
     void WVBCustomItemSelected(QAction *item);
     void WVBWidget0CompMsg(QObject *widget, QEvent *event);
+    void WVBRenderProcessTerminated(int status, int exitCode);
     void BuildPopup();
     void OpenByUseOSBrowser(const QString &url);
 

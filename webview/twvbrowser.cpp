@@ -195,6 +195,12 @@ void TWVBrowser::Refresh()
         FView->page()->triggerAction(QWebEnginePage::Reload);
 }
 
+void TWVBrowser::ShowHtml(const QString &html, const QString &baseUrl)
+{
+    if (FView)
+        FView->page()->setHtml(html, QUrl(baseUrl));
+}
+
 bool TWVBrowser::CanGoBack() const
 {
     return FView && FView->page()->history()->canGoBack();

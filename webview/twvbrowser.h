@@ -56,6 +56,8 @@ public:
     QString DocumentTitle() const;
     bool Navigate(const QString &url);
     void Refresh();
+    // Shows a page of the program's own in place of the current one.
+    void ShowHtml(const QString &html, const QString &baseUrl);
     bool CanGoBack() const;
     bool CanGoForward() const;
     void GoBack();
