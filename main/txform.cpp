@@ -142,8 +142,8 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     if (!SaveOptions(this, &error)) {
         // Report, then close all the same: a window that cannot be closed
         // would be worse than settings that were not kept.
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("設定ファイルを保存できませんでした: ") + error);
+        qWarning("%s", qPrintable(error));
+        QMessageBox::warning(this, windowTitle(), error);
     }
     TABList.clear();
     URLList.clear();
