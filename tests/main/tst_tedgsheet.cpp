@@ -8,7 +8,9 @@
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QMenu>
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -232,6 +234,71 @@ private slots:
         QCOMPARE(adHocSpy.count(), adHoc.isEmpty() ? 0 : 1);
         QCOMPARE(systemBrowser.opened, system.isEmpty() ? QStringList() : QStringList{system});
         QCOMPARE(pages.count(), 1); // the engine opened no window of its own
+    }
+
+    void selectionSearch_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("text") << "a b&c" << "https://www.google.com/search?q=a+b%26c";
+        QTest::newRow("nothing selected") << "" << "";
+    }
+    void selectionSearch()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, opened);
+        server.pages["/select"] = "<html><head><title>sel</title></head><body><p id=p>"
+                                  + selected.toHtmlEscaped().toUtf8() + "</p></body></html>";
+        TEDGSheet *sheet = newSheet();
+        QSignalSpy adHocSpy(sheet, &TEDGSheet::OpenAdHocTabRequested);
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/select");
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString("sel"));
+        sheet->WVB()->ExecuteScript(
+            "var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
+            "getSelection().removeAllRanges(); getSelection().addRange(r);", 0);
+
+        // Every menu request replaces the search item of the one before.
+        QMenu first, second, third;
+        for (QMenu *menu : {&first, &second, &third})
+            emit sheet->WVB()->OnContextMenuRequested(menu);
+        QVERIFY(first.actions().isEmpty());
+        QVERIFY(second.actions().isEmpty());
+        QCOMPARE(third.actions().size(), 1);
+        QCOMPARE(third.actions().at(0)->text(), QString("選択文字列を Google で検索"));
+
+        third.actions().at(0)->trigger();
+        if (opened.isEmpty()) {
+            QTest::qWait(500);
+            QCOMPARE(adHocSpy.count(), 0);
+        } else {
+            QTRY_COMPARE(adHocSpy.count(), 1);
+            QCOMPARE(adHocSpy.at(0).at(0).toString(), opened);
+        }
+    }
+
+    void ownMenuOpensOnRightButtonDown()
+    {
+        Options.RMenuType = 1;
+        server.pages["/menu"] = "<html><head><title>menu</title></head><body>text</body></html>";
+        TEDGSheet *sheet = newSheet();
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/menu");
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString("menu"));
+        QVERIFY(!sheet->WVB()->DefaultContextMenusEnabled());
+        QWidget *surface = sheet->WVB()->View()->focusProxy();
+        QVERIFY(surface);
+        QTest::mousePress(surface, Qt::RightButton, {}, QPoint(40, 30));
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList captions;
+        for (QAction *action : menu->actions())
+            captions << (action->isSeparator() ? "-" : action->text());
+        QCOMPARE(captions, (QStringList{"戻る", "進む", "リロード", "-", "コピー", "すべて選択", "-",
+                                        "選択文字列を Google で検索"}));
+        menu->close();
+        QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(40, 30));
     }
 };
 
