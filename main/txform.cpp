@@ -2,7 +2,10 @@
 
 #include "ui_txform.h"
 
+#include "controls/tfkeybutton.h"
+#include "controls/tfunckey.h"
 #include "controls/tintlist.h"
+#include "controls/tstringlist.h"
 #include "main/tedgsheet.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
@@ -65,6 +68,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
     }
+    ui->FuncKey->Loaded();
+    ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
     XFORM = this;
     FormCreate();
@@ -84,6 +89,11 @@ TXFORM::~TXFORM()
 QTabWidget *TXFORM::PBASE() const
 {
     return ui->PBASE;
+}
+
+TFuncKey *TXFORM::FuncKey() const
+{
+    return ui->FuncKey;
 }
 
 void TXFORM::FormCreate()
@@ -165,10 +175,15 @@ void TXFORM::BuildTabTable()
 {
     TABList.clear();
     URLList.clear();
+    // The function keys are captioned after the table, row by row.
+    TStringList *captions = ui->FuncKey->CapList();
+    captions->Clear();
     for (const TabRow &row : TabTable) {
         TABList << QString::fromUtf8(row.caption);
         URLList << XOrigin + QString::fromUtf8(row.path).arg(Options.UserID);
+        captions->Add(TABList.last());
     }
+    captions->Add(QStringLiteral("終了"));
 }
 
 void TXFORM::SetActivePage(int index)
@@ -422,6 +437,8 @@ void TXFORM::ApplyFullScreen()
 
 void TXFORM::ToggleFullScreen()
 {
+    // No quitting by F10 while the window covers the screen.
+    ui->FuncKey->Items(9)->setEnabled(FIsFullScreen);
     FIsFullScreen = !FIsFullScreen;
     ApplyFullScreen();
 }
@@ -432,6 +449,7 @@ void TXFORM::WVBContainsFullScreenElementChanged()
     FPageFullScreen = browser && browser->ContainsFullScreenElement();
     ui->PBASE->tabBar()->setVisible(!FPageFullScreen);
     ui->PanelTOP->setVisible(!FPageFullScreen);
+    ui->FuncKey->setVisible(!FPageFullScreen);
     ApplyFullScreen();
 }
 

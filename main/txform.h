@@ -12,6 +12,7 @@ class TXFORM;
 class QMenu;
 class QTabWidget;
 class TEDGSheet;
+class TFuncKey;
 class TWVBrowser;
 
 class TXFORM : public QMainWindow {
@@ -55,6 +56,7 @@ public:
     void MoveFocusToEDG();
 
     QTabWidget *PBASE() const;
+    TFuncKey *FuncKey() const;
     QMenu *PMenu() const { return FPMenu; }
     bool IsFullScreenMode() const { return FIsFullScreen; }
 
