@@ -5,6 +5,8 @@
 #include "controls/tfkeybutton.h"
 #include "controls/tfunckey.h"
 #include "controls/tintlist.h"
+#include "controls/trsbutton.h"
+#include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
 #include "main/tedgsheet.h"
 #include "settings/tcform.h"
@@ -17,6 +19,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -26,6 +29,14 @@
 TXFORM *XFORM = nullptr;
 
 namespace {
+QFont MeiryoFont(int pixelSize, bool bold)
+{
+    QFont font(QStringList{QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 const QString XOrigin = QStringLiteral("https://x.com");
 const QString HomeCaption = QStringLiteral("ホーム");
 const QString PostCaption = QStringLiteral("ポスト");
@@ -48,9 +59,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
-    QFont font(QStringList{QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(MeiryoFont(11, false));
+    SetUpTopBar();
     resize(707, 699);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zab.png")));
 
@@ -94,6 +104,53 @@ QTabWidget *TXFORM::PBASE() const
 TFuncKey *TXFORM::FuncKey() const
 {
     return ui->FuncKey;
+}
+
+void TXFORM::SetUpTopBar()
+{
+    // The reload symbol is "Q" in the Wingdings 3 symbol font; without that
+    // font the same circular arrow comes from Unicode.
+    if (QFontDatabase::families().contains(QStringLiteral("Wingdings 3"))) {
+        QFont symbol(QStringLiteral("Wingdings 3"));
+        symbol.setPixelSize(12);
+        symbol.setBold(true);
+        ui->rsbReLoad->setFont(symbol);
+    } else {
+        QFont symbol(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP")});
+        symbol.setPixelSize(14);
+        symbol.setBold(true);
+        ui->rsbReLoad->setFont(symbol);
+        ui->rsbReLoad->setCaption(QStringLiteral("\u21BB"));
+    }
+    for (TRSButton *button : {ui->rsbClose, ui->rsbPost, ui->rsbFullSCR, ui->rsbCust})
+        button->setFont(MeiryoFont(12, true));
+    for (TRSButton *button : {ui->rsbZoomDN, ui->rsbZoomUP})
+        button->setFont(MeiryoFont(11, true));
+    connect(ui->rsbReLoad, &TRSButton::clicked, this, &TXFORM::rsbReLoadClick);
+    connect(ui->rsbClose, &TRSButton::clicked, this, &TXFORM::rsbCloseClick);
+    connect(ui->rsbPost, &TRSButton::clicked, this, &TXFORM::rsbPostClick);
+    connect(ui->rsbZoomDN, &TRSButton::clicked, this, &TXFORM::rsbZoomDNClick);
+    connect(ui->rsbZoomUP, &TRSButton::clicked, this, &TXFORM::rsbZoomUPClick);
+    connect(ui->rsbFullSCR, &TRSButton::clicked, this, &TXFORM::rsbFullSCRClick);
+    connect(ui->rsbCust, &TRSButton::clicked, this, &TXFORM::rsbCustClick);
+    ui->PanelTOP->installEventFilter(this);
+}
+
+void TXFORM::AnchorTopBarRight()
+{
+    // The last four buttons keep their distance to the right edge of the
+    // 707-pixel-wide design.
+    constexpr int designWidth = 707;
+    const int shift = ui->PanelTOP->width() - designWidth;
+    const std::pair<TRSButton *, int> anchored[] = {
+        {ui->rsbZoomDN, 578}, {ui->rsbZoomUP, 607}, {ui->rsbFullSCR, 636}, {ui->rsbCust, 673}};
+    for (const auto &[button, left] : anchored)
+        button->move(left + shift, button->y());
+}
+
+TStatusLED *TXFORM::SLED() const
+{
+    return ui->SLED;
 }
 
 void TXFORM::FormCreate()
@@ -210,9 +267,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
         sheet = new TEDGSheet(this);
-        connect(sheet, &TEDGSheet::OpenAdHocTabRequested, this, &TXFORM::OpenAdHocTab);
-        connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
-                &TXFORM::WVBContainsFullScreenElementChanged);
+        WireSheet(sheet);
         sheet->FTabIDX = TabIDX;
         sheet->FTabName = name;
         sheet->setCaption(name);
@@ -243,9 +298,7 @@ void TXFORM::OpenFirstTabSheets()
 TEDGSheet *TXFORM::OpenAdHocTab(const QString &URL)
 {
     auto *sheet = new TEDGSheet(this);
-    connect(sheet, &TEDGSheet::OpenAdHocTabRequested, this, &TXFORM::OpenAdHocTab);
-    connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
-            &TXFORM::WVBContainsFullScreenElementChanged);
+    WireSheet(sheet);
     sheet->FAdHoc = true;
     sheet->setCaption(QStringLiteral("読み込み中..."));
     sheet->FTabName.clear();
@@ -258,6 +311,14 @@ TEDGSheet *TXFORM::OpenAdHocTab(const QString &URL)
     if (guard)
         sheet->NavigateTo(URL);
     return guard;
+}
+
+void TXFORM::WireSheet(TEDGSheet *sheet)
+{
+    connect(sheet, &TEDGSheet::OpenAdHocTabRequested, this, &TXFORM::OpenAdHocTab);
+    connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
+            &TXFORM::WVBContainsFullScreenElementChanged);
+    connect(sheet, &TEDGSheet::LedStatusChanged, ui->SLED, &TStatusLED::setStatus);
 }
 
 TEDGSheet *TXFORM::ActiveSheet() const
@@ -465,6 +526,8 @@ void TXFORM::MoveFocusToEDG()
 
 bool TXFORM::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->PanelTOP && event->type() == QEvent::Resize)
+        AnchorTopBarRight();
     if (event->type() == QEvent::MouseMove)
         MoveFocusToEDG();
     return QMainWindow::eventFilter(watched, event);

@@ -13,6 +13,7 @@ class QMenu;
 class QTabWidget;
 class TEDGSheet;
 class TFuncKey;
+class TStatusLED;
 class TWVBrowser;
 
 class TXFORM : public QMainWindow {
@@ -57,6 +58,7 @@ public:
 
     QTabWidget *PBASE() const;
     TFuncKey *FuncKey() const;
+    TStatusLED *SLED() const;
     QMenu *PMenu() const { return FPMenu; }
     bool IsFullScreenMode() const { return FIsFullScreen; }
 
@@ -69,6 +71,9 @@ protected:
 
 private:
     void BuildPMenu();
+    void SetUpTopBar();
+    void AnchorTopBarRight();
+    void WireSheet(TEDGSheet *sheet);
     void SetActivePage(int index);
     void ApplyFullScreen();
 
