@@ -124,7 +124,9 @@ bool TIniFile::LoadText(const QString &FileName, QString *Text, QString *Error)
             *Error = Info.isDir() ? QStringLiteral("Is a directory") : File.errorString();
         return false;
     }
-    const QByteArray Bytes = File.read(MaxFileSize);
+    // Read no more than the file holds: a settings file is small.
+    const qint64 Size = File.size();
+    const QByteArray Bytes = File.read(Size > 0 ? qMin<qint64>(Size, MaxFileSize) : MaxFileSize);
     if (File.error() != QFileDevice::NoError) {
         if (Error)
             *Error = File.errorString();
