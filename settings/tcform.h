@@ -1,3 +1,42 @@
 #pragma once
+
 #include <QDialog>
-class TCFORM : public QDialog { public: explicit TCFORM(QWidget *o = nullptr) : QDialog(o) {} };
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+
+namespace Ui {
+class TCFORM;
+}
+
+// The settings dialog. It shows Options when created and stores the edited
+// values back into Options only when confirmed: exec() returns
+// QDialog::Accepted then, QDialog::Rejected when cancelled (Options unchanged).
+class TCFORM : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TCFORM(QWidget *owner = nullptr);
+    ~TCFORM() override;
+
+protected:
+    // The download folder chooser, replaceable so the dialog can be driven
+    // without a second modal dialog; see SelectFolder.
+    virtual bool ChooseFolder(const QString &title, const QString &initialPath, QString &folder,
+                              int x, int y);
+
+private slots:
+    void btOKClick();
+    void btCancelClick();
+    void edUserIDChange();
+    void btDownPathClick();
+
+private:
+    void FormCreate();
+    std::array<QCheckBox *, 8> FirstTabBoxes() const;
+
+    std::unique_ptr<Ui::TCFORM> ui;
+};

@@ -1,0 +1,147 @@
+#include "settings/tcform.h"
+#include "ui_tcform.h"
+
+#include "settings/zabopst.h"
+#include "util/radiogroupindex.h"
+#include "util/selectfolder.h"
+#include "util/setchildcontrolsenabled.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QFont FormFont(int pixelSize, bool bold)
+{
+    QFont font;
+    // Meiryo where it exists (Windows), a Japanese font of the system elsewhere.
+    font.setFamilies({QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TCFORM::TCFORM(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ui(std::make_unique<Ui::TCFORM>())
+{
+    ui->setupUi(this);
+    setFixedSize(469, 342);
+    setFont(FormFont(11, false));
+    ui->Label1->setFont(FormFont(12, true));
+    ui->lbVER->setFont(FormFont(12, true));
+    ui->Label1->adjustSize();
+    // The about panel is painted in the information colour of the palette.
+    ui->Panel1->setBackgroundRole(QPalette::ToolTipBase);
+    ui->Panel1->setAutoFillBackground(true);
+
+    // Opens in the middle of the screen rather than over its owner.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    connect(ui->btOK, &QPushButton::clicked, this, &TCFORM::btOKClick);
+    connect(ui->btCancel, &QPushButton::clicked, this, &TCFORM::btCancelClick);
+    // Also raised when the text is set in code, as FormCreate relies on.
+    connect(ui->edUserID, &QLineEdit::textChanged, this, &TCFORM::edUserIDChange);
+    connect(ui->btDownPath, &QPushButton::clicked, this, &TCFORM::btDownPathClick);
+
+    FormCreate();
+    ui->btCancel->setFocus();
+}
+
+TCFORM::~TCFORM() = default;
+
+std::array<QCheckBox *, 8> TCFORM::FirstTabBoxes() const
+{
+    // In the order of the places of OpenTabs.
+    return {ui->cbHome, ui->cbProf, ui->cbMess, ui->cbSearch,
+            ui->cbDM,   ui->cbList, ui->cbBM,   ui->cbGrok};
+}
+
+void TCFORM::FormCreate()
+{
+    ui->lbVER->setText(QStringLiteral("Version 0.43"));
+    ui->lbVER->adjustSize();
+    ui->cbHideADS->setText(QStringLiteral("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
+
+    ui->edUserID->setText(Options.UserID);
+
+    ui->cbHideSideBar->setChecked(Options.HideSideBar);
+    SetRadioGroupItemIndex(ui->bgBrowser, Options.UseOSBrowser);
+    ui->cbHideADS->setChecked(Options.HideADS);
+    ui->cbRevCarousel->setChecked(Options.RevCarousel);
+    ui->cbRevProfTabs->setChecked(Options.RevProfTabs);
+    SetRadioGroupItemIndex(ui->bgMenuType, Options.RMenuType);
+    ui->edDownPath->setText(Options.DownloadPath);
+    SetRadioGroupItemIndex(ui->bgCLSch, Options.ColorScheme);
+    ui->cbDisableGPU->setChecked(Options.DisableGPU);
+
+    // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
+    const auto boxes = FirstTabBoxes();
+    for (int i = 0; i < int(boxes.size()); ++i)
+        boxes[i]->setChecked(i < Options.OpenTabs.size() && Options.OpenTabs.at(i) == QLatin1Char('1'));
+
+    ui->PAGEBASE->setCurrentWidget(ui->Page1);
+
+    // The first tabs can be chosen only once the user id is known and the
+    // browser data folder exists; decided when the dialog opens, not while typing.
+    SetChildControlsEnabled(ui->gbFirstTAB,
+                            !Options.UserID.isEmpty() && QFileInfo(Status.ZABCache).isDir());
+}
+
+void TCFORM::btOKClick()
+{
+    Options.UserID = ui->edUserID->text();
+    Options.HideSideBar = ui->cbHideSideBar->isChecked();
+    Options.UseOSBrowser = RadioGroupItemIndex(ui->bgBrowser);
+    Options.HideADS = ui->cbHideADS->isChecked();
+    Options.RevCarousel = ui->cbRevCarousel->isChecked();
+    Options.RevProfTabs = ui->cbRevProfTabs->isChecked();
+    Options.RMenuType = RadioGroupItemIndex(ui->bgMenuType);
+    Options.DownloadPath = ui->edDownPath->text();
+    Options.ColorScheme = RadioGroupItemIndex(ui->bgCLSch);
+    Options.DisableGPU = ui->cbDisableGPU->isChecked();
+
+    const auto boxes = FirstTabBoxes();
+    QString tabs(int(boxes.size()), QLatin1Char('0'));
+    for (int i = 0; i < int(boxes.size()); ++i) {
+        if (boxes[i]->isChecked())
+            tabs[i] = QLatin1Char('1');
+    }
+    Options.OpenTabs = tabs;
+
+    accept();
+}
+
+void TCFORM::btCancelClick()
+{
+    reject();
+}
+
+void TCFORM::edUserIDChange()
+{
+    ui->btOK->setEnabled(!ui->edUserID->text().isEmpty());
+}
+
+void TCFORM::btDownPathClick()
+{
+    // Starts from the path stored when the dialog opened, not from the edit.
+    const QString stored = Options.DownloadPath;
+    QString folder;
+    if (ChooseFolder(QStringLiteral("ダウンロード先フォルダをお選びください"), stored, folder,
+                     x() + 100, y() + 100))
+        ui->edDownPath->setText(folder);
+    else
+        ui->edDownPath->setText(stored);
+}
+
+bool TCFORM::ChooseFolder(const QString &title, const QString &initialPath, QString &folder, int x,
+                          int y)
+{
+    return SelectFolder(title, initialPath, folder, x, y);
+}

@@ -1,0 +1,476 @@
+#include "settings/tcform.h"
+#include "settings/zabopst.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char *const FirstTabBoxes[] = {"cbHome", "cbProf", "cbMess", "cbSearch",
+                                     "cbDM",   "cbList", "cbBM",   "cbGrok"};
+
+// Values a dialog round trip would not produce by accident.
+TOption Baseline()
+{
+    TOption o;
+    o.UserID = QStringLiteral("alice");
+    o.OpenTabs = QStringLiteral("10000000");
+    o.BrowserUA = true;
+    o.UserAgent = QStringLiteral("agent");
+    o.DownloadPath = QStringLiteral("/home/alice/dl");
+    return o;
+}
+
+QVariant FieldValue(const TOption &o, const QString &field)
+{
+    if (field == "UserID") return o.UserID;
+    if (field == "OpenTabs") return o.OpenTabs;
+    if (field == "BrowserUA") return o.BrowserUA;
+    if (field == "UserAgent") return o.UserAgent;
+    if (field == "HideSideBar") return o.HideSideBar;
+    if (field == "HideADS") return o.HideADS;
+    if (field == "RevCarousel") return o.RevCarousel;
+    if (field == "RevProfTabs") return o.RevProfTabs;
+    if (field == "UseOSBrowser") return o.UseOSBrowser;
+    if (field == "RMenuType") return o.RMenuType;
+    if (field == "DownloadPath") return o.DownloadPath;
+    if (field == "ColorScheme") return o.ColorScheme;
+    if (field == "DisableGPU") return o.DisableGPU;
+    qFatal("unknown field %s", qPrintable(field));
+}
+
+const QStringList AllFields = {"UserID",       "OpenTabs",  "BrowserUA",   "UserAgent",
+                               "HideSideBar",  "HideADS",   "RevCarousel", "RevProfTabs",
+                               "UseOSBrowser", "RMenuType", "DownloadPath", "ColorScheme",
+                               "DisableGPU"};
+
+void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
+{
+    if (field == "UserID") o.UserID = v.toString();
+    else if (field == "OpenTabs") o.OpenTabs = v.toString();
+    else if (field == "HideSideBar") o.HideSideBar = v.toBool();
+    else if (field == "HideADS") o.HideADS = v.toBool();
+    else if (field == "RevCarousel") o.RevCarousel = v.toBool();
+    else if (field == "RevProfTabs") o.RevProfTabs = v.toBool();
+    else if (field == "UseOSBrowser") o.UseOSBrowser = v.toInt();
+    else if (field == "RMenuType") o.RMenuType = v.toInt();
+    else if (field == "DownloadPath") o.DownloadPath = v.toString();
+    else if (field == "ColorScheme") o.ColorScheme = v.toInt();
+    else if (field == "DisableGPU") o.DisableGPU = v.toBool();
+    else qFatal("unknown field %s", qPrintable(field));
+}
+
+QStringList DifferingFields(const TOption &a, const TOption &b)
+{
+    QStringList out;
+    for (const QString &f : AllFields) {
+        if (FieldValue(a, f) != FieldValue(b, f))
+            out << QStringLiteral("%1: %2 != %3").arg(f, FieldValue(a, f).toString(),
+                                                       FieldValue(b, f).toString());
+    }
+    return out;
+}
+
+// Radio buttons of a group box in the order they were laid out.
+QList<QRadioButton *> Items(QWidget *group)
+{
+    return group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+}
+
+QVariant ControlValue(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) return edit->text();
+    if (auto *box = qobject_cast<QCheckBox *>(control)) return box->isChecked();
+    const auto items = Items(control);
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void SetControlValue(QWidget *control, const QVariant &v)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, v.toString());
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setChecked(v.toBool());
+    } else {
+        Items(control).at(v.toInt())->click();
+    }
+}
+
+template <typename T = QWidget>
+T *Find(QWidget *form, const char *name)
+{
+    T *w = form->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+void ClickOK(QWidget *form)
+{
+    auto *ok = Find<QPushButton>(form, "btOK");
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// Records the chooser's arguments and answers as told instead of showing it.
+class ScriptedForm : public TCFORM
+{
+public:
+    bool answer = false;
+    QString chosen;
+    int calls = 0;
+    QString title, initialPath;
+    int x = 0, y = 0;
+
+protected:
+    bool ChooseFolder(const QString &t, const QString &initial, QString &folder, int cx, int cy) override
+    {
+        ++calls;
+        title = t;
+        initialPath = initial;
+        x = cx;
+        y = cy;
+        folder = answer ? chosen : QString();
+        return answer;
+    }
+};
+
+} // namespace
+
+class TestTCForm : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        Options = Baseline();
+        Status.ZABCache = dir.path();
+    }
+
+    void resource()
+    {
+        TCFORM form;
+        QCOMPARE(form.objectName(), QStringLiteral("CFORM"));
+        QCOMPARE(form.windowTitle(), QStringLiteral(" 環境設定"));
+        QCOMPARE(form.minimumSize(), QSize(469, 342));
+        QCOMPARE(form.maximumSize(), QSize(469, 342));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinMaxButtonsHint)));
+
+        auto *pages = Find<QTabWidget>(&form, "PAGEBASE");
+        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("Page1"));
+        QCOMPARE(pages->tabText(0), QStringLiteral("基本設定"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("詳細設定"));
+        QCOMPARE(pages->tabText(2), QStringLiteral("(KS)"));
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("Page1"));
+        QCOMPARE(Find<QLabel>(&form, "lbVER")->text(), QStringLiteral("Version 0.43"));
+        QCOMPARE(Find<QCheckBox>(&form, "cbHideADS")->text(),
+                 QStringLiteral("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
+        QCOMPARE(Find<QPushButton>(&form, "btCancel")->geometry(), QRect(395, 312, 65, 25));
+        QCOMPARE(Find(&form, "cbGrok")->geometry(), QRect(343, 44, 97, 17));
+        QCOMPARE(Find(&form, "cbGrok")->parentWidget()->objectName(), QStringLiteral("gbFirstTAB"));
+
+        const QFont font = Find(&form, "edUserID")->font();
+        QCOMPARE(font.pixelSize(), 11);
+        QCOMPARE(font.families().value(0), QStringLiteral("Meiryo"));
+        QVERIFY(!font.bold());
+        QVERIFY(Find(&form, "lbVER")->font().bold());
+        QCOMPARE(Find(&form, "lbVER")->font().pixelSize(), 12);
+
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), Find(&form, "btCancel"));
+    }
+
+    void aboutPage()
+    {
+        TCFORM form;
+        auto *image = Find<QLabel>(&form, "Image1");
+        const QImage shown = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage icon =
+            QImage(":/icons/zab.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!icon.isNull());
+        QCOMPARE(shown, icon);
+
+        // The panel paints its own information colour, not the window's.
+        auto *panel = Find(&form, "Panel1");
+        QImage shot(panel->size(), QImage::Format_ARGB32);
+        shot.fill(Qt::black);
+        panel->render(&shot);
+        const QColor info = panel->palette().color(QPalette::ToolTipBase);
+        QVERIFY(info != panel->palette().color(QPalette::Window));
+        QCOMPARE(shot.pixelColor(20, 140), info);
+    }
+
+    void mapping_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("stored"); // put into the field before opening
+        QTest::addColumn<QVariant>("shown");  // what the control then shows
+        QTest::addColumn<QVariant>("edit");   // set on a dialog opened on the baseline
+        QTest::addColumn<QVariant>("saved");  // what the field holds after OK
+
+        QTest::newRow("edUserID") << "edUserID" << "UserID" << QVariant("bob") << QVariant("bob")
+                                  << QVariant(" @carol ") << QVariant(" @carol ");
+        QTest::newRow("edDownPath") << "edDownPath" << "DownloadPath" << QVariant("/srv/in")
+                                    << QVariant("/srv/in") << QVariant("/no such/ dir")
+                                    << QVariant("/no such/ dir");
+        const char *bools[][2] = {{"cbHideSideBar", "HideSideBar"}, {"cbHideADS", "HideADS"},
+                                  {"cbRevCarousel", "RevCarousel"}, {"cbRevProfTabs", "RevProfTabs"},
+                                  {"cbDisableGPU", "DisableGPU"}};
+        for (const auto &b : bools)
+            QTest::newRow(b[0]) << b[0] << b[1] << QVariant(true) << QVariant(true) << QVariant(true)
+                                << QVariant(true);
+        QTest::newRow("rgBrowser") << "rgBrowser" << "UseOSBrowser" << QVariant(1) << QVariant(1)
+                                   << QVariant(1) << QVariant(1);
+        QTest::newRow("rgMenuType") << "rgMenuType" << "RMenuType" << QVariant(1) << QVariant(1)
+                                    << QVariant(1) << QVariant(1);
+        QTest::newRow("rgCLSch 2") << "rgCLSch" << "ColorScheme" << QVariant(2) << QVariant(2)
+                                   << QVariant(2) << QVariant(2);
+        QTest::newRow("rgCLSch 1") << "rgCLSch" << "ColorScheme" << QVariant(1) << QVariant(1)
+                                   << QVariant(1) << QVariant(1);
+        // The baseline opens with "10000000": home checked.
+        for (int i = 0; i < 8; ++i) {
+            QString one(8, '0');
+            one[i] = '1';
+            QString saved = QStringLiteral("10000000");
+            saved[i] = '1';
+            QTest::newRow(FirstTabBoxes[i]) << FirstTabBoxes[i] << "OpenTabs" << QVariant(one)
+                                            << QVariant(true) << QVariant(true) << QVariant(saved);
+        }
+        QTest::newRow("cbHome cleared") << "cbHome" << "OpenTabs" << QVariant("01111111")
+                                        << QVariant(false) << QVariant(false) << QVariant("00000000");
+    }
+
+    void mapping()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, field);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, shown);
+        QFETCH(QVariant, edit);
+        QFETCH(QVariant, saved);
+
+        SetFieldValue(Options, field, stored);
+        {
+            TCFORM form;
+            QCOMPARE(ControlValue(Find(&form, qPrintable(control))), shown);
+        }
+
+        Options = Baseline();
+        TCFORM form;
+        form.show();
+        SetControlValue(Find(&form, qPrintable(control)), edit);
+        ClickOK(&form);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        TOption expected = Baseline();
+        SetFieldValue(expected, field, saved);
+        QCOMPARE(DifferingFields(Options, expected), QStringList());
+    }
+
+    void radioLimits_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+
+        QTest::newRow("browser 5") << "rgBrowser" << "UseOSBrowser" << 5 << 1;
+        QTest::newRow("browser -3") << "rgBrowser" << "UseOSBrowser" << -3 << -1;
+        QTest::newRow("menu -1") << "rgMenuType" << "RMenuType" << -1 << -1;
+        QTest::newRow("menu 2") << "rgMenuType" << "RMenuType" << 2 << 1;
+        QTest::newRow("scheme 7") << "rgCLSch" << "ColorScheme" << 7 << 2;
+        QTest::newRow("scheme min int") << "rgCLSch" << "ColorScheme" << INT_MIN << -1;
+    }
+
+    void radioLimits()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, field);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+
+        SetFieldValue(Options, field, stored);
+        TCFORM form;
+        form.show();
+        QCOMPARE(ControlValue(Find(&form, qPrintable(control))), QVariant(shown));
+        ClickOK(&form);
+        QCOMPARE(FieldValue(Options, field), QVariant(shown));
+    }
+
+    void okFollowsUserID()
+    {
+        Options.UserID.clear();
+        TCFORM form;
+        form.show();
+        auto *ok = Find<QPushButton>(&form, "btOK");
+        auto *edit = Find<QLineEdit>(&form, "edUserID");
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Space);
+        QVERIFY(ok->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(!ok->isEnabled());
+
+        Options.UserID = QStringLiteral("alice");
+        TCFORM stored;
+        stored.show();
+        auto *storedOk = Find<QPushButton>(&stored, "btOK");
+        QVERIFY(storedOk->isEnabled());
+        Find<QLineEdit>(&stored, "edUserID")->selectAll();
+        QTest::keyClick(Find(&stored, "edUserID"), Qt::Key_Delete);
+        QVERIFY(!storedOk->isEnabled());
+    }
+
+    void firstTabsEnabling_data()
+    {
+        QTest::addColumn<QString>("userID");
+        QTest::addColumn<QString>("cache"); // relative to the temporary folder
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("id and folder") << "alice" << "" << true;
+        QTest::newRow("no id") << "" << "" << false;
+        QTest::newRow("no folder") << "alice" << "missing" << false;
+        QTest::newRow("a file, not a folder") << "alice" << "file" << false;
+    }
+
+    void firstTabsEnabling()
+    {
+        QFETCH(QString, userID);
+        QFETCH(QString, cache);
+        QFETCH(bool, enabled);
+
+        QFile file(dir.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Options.UserID = userID;
+        Status.ZABCache = cache.isEmpty() ? dir.path() : dir.filePath(cache);
+
+        TCFORM form;
+        form.show();
+        auto *group = Find(&form, "gbFirstTAB");
+        QVERIFY(group->isEnabled());
+        for (const char *name : FirstTabBoxes)
+            QCOMPARE(Find(&form, name)->isEnabled(), enabled);
+
+        // Typing a user id does not change the decision made on opening.
+        QTest::keyClicks(Find(&form, "edUserID"), "zed");
+        for (const char *name : FirstTabBoxes)
+            QCOMPARE(Find(&form, name)->isEnabled(), enabled);
+    }
+
+    void firstRun()
+    {
+        // As the main window opens it the first time: no id, home only.
+        Options.UserID.clear();
+        Options.OpenTabs = QStringLiteral("10000000");
+        TCFORM form;
+        form.show();
+        QVERIFY(!Find(&form, "cbHome")->isEnabled());
+        QTest::keyClicks(Find(&form, "edUserID"), "bob");
+        ClickOK(&form);
+        QCOMPARE(Options.UserID, QStringLiteral("bob"));
+        QCOMPARE(Options.OpenTabs, QStringLiteral("10000000"));
+    }
+
+    void openTabsRebuilt_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("saved");
+
+        QTest::newRow("junk and short") << "1x1" << "10100000";
+        QTest::newRow("empty") << "" << "00000000";
+        QTest::newRow("long") << "0100000111" << "01000001";
+        QTest::newRow("other digits") << "21111112" << "01111110";
+    }
+
+    void openTabsRebuilt()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, saved);
+
+        Options.OpenTabs = stored;
+        TCFORM form;
+        form.show();
+        ClickOK(&form);
+        QCOMPARE(Options.OpenTabs, saved);
+    }
+
+    void cancelKeepsOptions()
+    {
+        TCFORM form;
+        form.show();
+        SetControlValue(Find(&form, "edUserID"), "mallory");
+        SetControlValue(Find(&form, "edDownPath"), "/elsewhere");
+        for (const char *name : {"cbHideSideBar", "cbHideADS", "cbRevCarousel", "cbRevProfTabs",
+                                 "cbDisableGPU", "cbHome", "cbGrok"})
+            Find<QCheckBox>(&form, name)->toggle();
+        for (const char *name : {"rgBrowser", "rgMenuType", "rgCLSch"})
+            SetControlValue(Find(&form, name), 1);
+
+        QTest::mouseClick(Find(&form, "btCancel"), Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(DifferingFields(Options, Baseline()), QStringList());
+    }
+
+    void downloadFolder_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("cancelled") << false << "" << "/home/alice/dl";
+        QTest::newRow("chosen") << true << "/media/usb" << "/media/usb";
+    }
+
+    void downloadFolder()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+
+        ScriptedForm form;
+        form.answer = answer;
+        form.chosen = chosen;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Find<QTabWidget>(&form, "PAGEBASE")->setCurrentIndex(1);
+        SetControlValue(Find(&form, "edDownPath"), "/typed/before");
+        QTest::mouseClick(Find(&form, "btDownPath"), Qt::LeftButton);
+
+        QCOMPARE(form.calls, 1);
+        QCOMPARE(form.title, QStringLiteral("ダウンロード先フォルダをお選びください"));
+        QCOMPARE(form.initialPath, QStringLiteral("/home/alice/dl")); // stored, not typed
+        QCOMPARE(QPoint(form.x, form.y), form.pos() + QPoint(100, 100));
+        QCOMPARE(Find<QLineEdit>(&form, "edDownPath")->text(), shown);
+        QCOMPARE(Options.DownloadPath, QStringLiteral("/home/alice/dl"));
+    }
+};
+
+QTEST_MAIN(TestTCForm)
+#include "tst_tcform.moc"
