@@ -1,0 +1,248 @@
+// Renderer CPU cost of the page scripts: a timeline grows by thousands of
+// posts in small batches, once with all four scripts registered and once
+// without, alternating; prints the median ratio on/off of the renderer's CPU
+// time, and the time spent in the scripts' own observer callbacks.
+//
+//   xvfb-run -a bench_scripts_cpu [posts] [batch] [runs per side]
+
+#include "main/pagescripts.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class PageServer : public QWebEngineUrlSchemeHandler
+{
+public:
+    QByteArray html;
+
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        auto *body = new QBuffer(job);
+        body->setData(html);
+        body->open(QIODevice::ReadOnly);
+        job->reply("text/html", body);
+    }
+};
+
+// A timeline inside the page's root, as the service renders it (but never
+// trimmed): each post is a cell divider around an article, every tenth one
+// labelled "Ad". The root's element carries no feature switches, so the
+// revert scripts keep looking on every change.
+QByteArray TimelinePage(int posts, int batch)
+{
+    return QByteArrayLiteral(R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>ready</title>
+<style>article{padding:8px;border-bottom:1px solid #ccc;font:14px sans-serif}</style></head>
+<body><header role="banner"><a href="#">X</a></header><nav aria-label="Primary"><a href="#">Home</a></nav>
+<div id="react-root"><div><main><section id="timeline"></section></main></div></div>
+<template id="post"><div data-testid="cellInnerDivider"><div><article data-testid="tweet" tabindex="0">
+<div><div><a href="#"><img alt="" width="40" height="40"></a></div>
+<div><div><a href="#"><span><span class="name">Name</span></span></a><a href="#"><span>@handle</span></a>
+<span>·</span><a href="#"><time>2h</time></a></div>
+<div lang="en"><span class="text">text</span></div>
+<div role="group"><div><span>12</span></div><div><span>3</span></div><div><span>45</span></div>
+<div><span>6.7K</span></div></div></div></div></article></div></div></template>
+<script>
+var total = )") + QByteArray::number(posts) + QByteArrayLiteral(R"(, batch = )") + QByteArray::number(batch)
+        + QByteArrayLiteral(R"(, added = 0;
+var tpl = document.getElementById('post').content;
+function makePost(n) {
+    var cell = tpl.firstElementChild.cloneNode(true);
+    cell.querySelector('.name').textContent = 'User ' + n;
+    cell.querySelector('.text').textContent = 'Post number ' + n + ' with a little text in it.';
+    if (n % 10 === 9) {
+        var label = document.createElement('span');
+        label.textContent = 'Ad';
+        cell.querySelector('time').parentNode.after(label);
+    }
+    return cell;
+}
+function step() {
+    var timeline = document.getElementById('timeline');
+    for (var k = 0; k < batch && added < total; k++)
+        timeline.appendChild(makePost(added++));
+    if (added < total)
+        setTimeout(step, 0);
+    else
+        setTimeout(function () { document.title = 'done'; }, 0);
+}
+function start() { setTimeout(step, 0); }
+</script></body></html>)");
+}
+
+// User plus system CPU time of a process, in clock ticks.
+long long ProcessCpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name, which may hold blanks: state is field 3,
+    // utime 14 and stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+// Registered ahead of the page scripts in both modes: times every mutation
+// observer callback, which in this page are the scripts' own routines only.
+const char *const ObserverClock = R"(
+(function () {
+    var Observer = window.MutationObserver;
+    window.__observerMs = 0;
+    window.MutationObserver = function (callback) {
+        return new Observer(function (records, observer) {
+            var t = performance.now();
+            try { return callback(records, observer); }
+            finally { window.__observerMs += performance.now() - t; }
+        });
+    };
+})();
+)";
+
+QWebEngineScript DocumentScript(const QString &name, const QString &source)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
+QVariant RunJs(QWebEnginePage *page, const QString &code)
+{
+    bool done = false;
+    QVariant result;
+    page->runJavaScript(code, [&](const QVariant &value) { result = value; done = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 10000)
+        QTest::qWait(5);
+    return result;
+}
+
+struct Run {
+    double cpuMs = -1;
+    double wallMs = 0;
+    double observerMs = 0;
+    int hidden = 0;
+};
+
+Run RunOnce(QWebEngineProfile *profile, QWebEngineView *view, bool scriptsOn)
+{
+    Run run;
+    auto *page = new QWebEnginePage(profile, view);
+    page->scripts().insert(DocumentScript(QStringLiteral("clock"), QString::fromLatin1(ObserverClock)));
+    if (scriptsOn) {
+        for (int order = 0; order < PageScriptCount(); ++order)
+            page->scripts().insert(DocumentScript(QString::number(order), PageScriptText(order)));
+    }
+    view->setPage(page);
+    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+    page->load(QUrl(QStringLiteral("zabbench://site/timeline.html")));
+    if (!loaded.wait(30000) || !loaded.first().first().toBool()) {
+        delete page;
+        return run;
+    }
+    QTest::qWait(300); // let the first paint settle
+    const qint64 pid = page->renderProcessPid();
+    QSignalSpy titled(page, &QWebEnginePage::titleChanged);
+    const long long before = ProcessCpuTicks(pid);
+    QElapsedTimer wall;
+    wall.start();
+    page->runJavaScript(QStringLiteral("start()"));
+    while (page->title() != QLatin1String("done") && wall.elapsed() < 300000)
+        titled.wait(1000);
+    const long long after = ProcessCpuTicks(pid);
+    run.wallMs = wall.elapsed();
+    if (before >= 0 && after >= 0)
+        run.cpuMs = (after - before) * 1000.0 / sysconf(_SC_CLK_TCK);
+    run.hidden = RunJs(page, QStringLiteral(
+        "Array.prototype.filter.call(document.querySelectorAll('[data-testid=cellInnerDivider]'),"
+        " function (c) { return c.style.display === 'none'; }).length")).toInt();
+    run.observerMs = RunJs(page, QStringLiteral("window.__observerMs")).toDouble();
+    view->setPage(nullptr);
+    delete page;
+    QTest::qWait(300);
+    return run;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QWebEngineUrlScheme scheme("zabbench");
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    const int posts = argc > 1 ? atoi(argv[1]) : 3000;
+    const int batch = argc > 2 ? atoi(argv[2]) : 5;
+    const int runs = argc > 3 ? atoi(argv[3]) : 5;
+
+    PageServer server;
+    server.html = TimelinePage(posts, batch);
+    auto *profile = new QWebEngineProfile;
+    profile->installUrlSchemeHandler("zabbench", &server);
+    auto *view = new QWebEngineView;
+    view->resize(1000, 800);
+    view->show();
+
+    std::printf("%d posts in batches of %d, %d runs per side, renderer CPU in ms\n", posts, batch, runs);
+    RunOnce(profile, view, false); // warm-up, not counted
+    std::vector<double> off, on, observers;
+    for (int i = 0; i < 2 * runs; ++i) {
+        const bool scriptsOn = i % 2 == 1;
+        const Run run = RunOnce(profile, view, scriptsOn);
+        std::printf("run %2d  scripts %-3s  cpu %8.0f  wall %8.0f  observers %6.0f  hidden cells %d\n",
+                    i + 1, scriptsOn ? "on" : "off", run.cpuMs, run.wallMs, run.observerMs, run.hidden);
+        std::fflush(stdout);
+        if (run.cpuMs < 0)
+            return 1;
+        (scriptsOn ? on : off).push_back(run.cpuMs);
+        if (scriptsOn)
+            observers.push_back(run.observerMs);
+    }
+    const double medianOff = Median(off);
+    const double medianOn = Median(on);
+    std::printf("median off %.0f ms, on %.0f ms, ratio on/off %.3f\n", medianOff, medianOn,
+                medianOff > 0 ? medianOn / medianOff : 0.0);
+    std::printf("the scripts' own observer callbacks: median %.0f ms per run\n", Median(observers));
+    delete view;
+    delete profile;
+    return 0;
+}
