@@ -1,0 +1,1320 @@
+"""Drives the real ZAB executable under X against a stand-in of https://x.com.
+
+Each test gets a run folder of its own: a copy of the executable (the program
+looks for its settings file and its ZABCache folder beside its real path), a
+temporary HOME whose NSS database trusts a throwaway CA, a fake `xdg-open` that
+logs what the program hands to the system's browser, and an HTTPS server on
+loopback that plays x.com (and www.google.com) for the engine through
+Chromium's host-resolver rules.
+
+Typical use in tests/e2e/test_x.py:
+
+    import zabharness as zh
+
+    class StartUp(zh.ZabTestCase):
+        def test_home_opens(self):
+            h = self.h
+            h.make_cache()
+            h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000"}})
+            h.server.set_page("/home", title="Home / X")
+            h.start()
+            win = h.wait_for_window("ZAB")
+            h.server.wait_for_request("/home")
+            self.assertEqual(h.server.wait_for_report("/home")["title"], "Home / X")
+            h.close(win)
+            self.assertEqual(h.wait_exit(), 0)
+
+    if __name__ == "__main__":
+        zh.main()
+
+The module uses the standard library only, plus these programs: openssl,
+certutil (libnss3-tools), xdotool, import (imagemagick), xclip, Xvfb when no
+DISPLAY is set.
+"""
+
+from __future__ import annotations
+
+import atexit
+import ctypes
+import ctypes.util
+import html
+import http.server
+import json
+import os
+import re
+import shutil
+import signal
+import ssl
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.parse
+from dataclasses import dataclass, field
+
+DEFAULT_TIMEOUT = 30.0
+# How long a graceful close may take before the harness escalates.
+CLOSE_TIMEOUT = 20.0
+X_HOSTS = ("x.com", "www.google.com")
+
+# Set by main() from the command line: the executable under test.
+EXE: str | None = None
+
+
+class HarnessTimeout(AssertionError):
+    """A wait ran out of time; a test failure, not an error of the harness."""
+
+
+class ProgramDied(AssertionError):
+    """The program under test ended while a test was still waiting on it."""
+
+
+def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="condition", interval=0.05,
+               alive=None):
+    """Polls `condition` until it returns a truthy value, which is returned.
+
+    `alive`, when given, is called between polls and raises when there is no
+    point in waiting any longer (the program has gone).
+    """
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if alive is not None:
+            try:
+                alive()
+            except ProgramDied:
+                value = condition()  # it may have arrived just before the end
+                if value:
+                    return value
+                raise
+        if time.monotonic() >= deadline:
+            raise HarnessTimeout(f"timed out after {timeout:g}s waiting for {what}")
+        time.sleep(interval)
+
+
+def _run(cmd, timeout=10.0, env=None, check=True):
+    try:
+        cp = subprocess.run(cmd, capture_output=True, timeout=timeout, env=env)
+    except subprocess.TimeoutExpired as e:
+        raise HarnessTimeout(f"{cmd[0]} did not finish within {timeout:g}s: {cmd}") from e
+    if check and cp.returncode != 0:
+        raise RuntimeError(f"{cmd} failed ({cp.returncode}): "
+                           f"{cp.stderr.decode(errors='replace').strip()}")
+    return cp
+
+
+# ---------------------------------------------------------------------------
+# Processes
+
+_libc = ctypes.CDLL(ctypes.util.find_library("c") or "libc.so.6", use_errno=True)
+_PR_SET_CHILD_SUBREAPER = 36
+# Orphaned engine processes are re-parented to us rather than to init, so
+# that the cleanup can still find and reap them after their parent has gone.
+_libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def _proc_table():
+    """pid -> (ppid, pgrp, state) of every process alive now."""
+    table = {}
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/stat", "rb") as f:
+                stat = f.read().decode(errors="replace")
+        except OSError:
+            continue
+        rest = stat[stat.rfind(")") + 2:].split()
+        table[int(name)] = (int(rest[1]), int(rest[2]), rest[0])
+    return table
+
+
+def _descendants(roots, table):
+    children = {}
+    for pid, (ppid, _, _) in table.items():
+        children.setdefault(ppid, []).append(pid)
+    found, todo = set(), list(roots)
+    while todo:
+        for child in children.get(todo.pop(), []):
+            if child not in found:
+                found.add(child)
+                todo.append(child)
+    return found
+
+
+def pids_with_env(entry):
+    """Processes whose environment holds `entry` ("NAME=value"); a run's HOME
+    finds every process of that run, wherever it was re-parented."""
+    needle = entry.encode() + b"\0"
+    found = set()
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/environ", "rb") as f:
+                if needle in f.read() + b"\0":
+                    found.add(int(name))
+        except OSError:
+            continue
+    return found
+
+
+def _reap(pids):
+    for pid in pids:
+        try:
+            os.waitpid(pid, os.WNOHANG)
+        except ChildProcessError:
+            pass
+
+
+def kill_tree(root_pid, spare=(), env_entry=None, timeout=10.0):
+    """Kills `root_pid`, its process group, its descendants and every process
+    whose environment holds `env_entry` (which finds the orphans too).
+
+    Processes in `spare` (and their descendants) are left alone. The root is
+    left for its Popen to reap; the orphans that were re-parented to us are
+    reaped here.
+    """
+    me = os.getpid()
+    seen = set()
+
+    def victims():
+        table = _proc_table()
+        keep = set(spare) | _descendants(spare, table) | {me}
+        pids = {root_pid} | _descendants([root_pid], table)
+        pids |= {p for p, (_, pgrp, _) in table.items() if pgrp == root_pid}
+        if env_entry:
+            pids |= pids_with_env(env_entry)
+        pids = {p for p in pids - keep if p in table}
+        seen.update(pids)
+        return {p for p in pids if table[p][2] != "Z"}
+
+    deadline = time.monotonic() + timeout
+    while True:
+        pids = victims()
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        _reap(seen - {root_pid})
+        if not pids or time.monotonic() > deadline:
+            break
+        time.sleep(0.05)
+    # Killed orphans turn into zombies of ours a moment later.
+    settle = time.monotonic() + 1.0
+    while time.monotonic() < settle:
+        table = _proc_table()
+        if not any(p in table and table[p][0] == me for p in seen - {root_pid}):
+            break
+        _reap(seen - {root_pid})
+        time.sleep(0.02)
+    return not pids
+
+
+# ---------------------------------------------------------------------------
+# X display
+
+class _Display:
+    """The X display of this run: $DISPLAY, or an Xvfb of our own."""
+
+    name: str | None = None
+    xvfb: subprocess.Popen | None = None
+    log: str | None = None
+
+    @classmethod
+    def get(cls):
+        if os.environ.get("DISPLAY"):
+            return os.environ["DISPLAY"]
+        if cls.xvfb is not None and cls.xvfb.poll() is None:
+            return cls.name
+        if cls.xvfb is None:
+            atexit.register(cls._stop)
+        cls.log = os.path.join(tempfile.gettempdir(), f"zab-e2e-xvfb-{os.getpid()}.log")
+        # A number of our own, clear of :0 and of xvfb-run's 99 upwards; Xvfb
+        # takes its lock file, so a number in use makes it fail and we go on.
+        for num in range(200 + os.getpid() % 300, 1000):
+            if os.path.exists(f"/tmp/.X{num}-lock") or os.path.exists(f"/tmp/.X11-unix/X{num}"):
+                continue
+            if cls._start_xvfb(num):
+                cls.name = f":{num}"
+                return cls.name
+        raise RuntimeError(f"no Xvfb could be started; see {cls.log}")
+
+    @classmethod
+    def _start_xvfb(cls, num):
+        r, w = os.pipe()
+        with open(cls.log, "ab") as log:
+            # -displayfd: the server writes the display number to the pipe
+            # once it accepts clients.
+            cls.xvfb = subprocess.Popen(
+                ["Xvfb", f":{num}", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=log, start_new_session=True)
+        os.close(w)
+        buf = b""
+        deadline = time.monotonic() + 20
+        os.set_blocking(r, False)
+        try:
+            while not buf.endswith(b"\n"):
+                if cls.xvfb.poll() is not None:
+                    return False
+                if time.monotonic() > deadline:
+                    cls._stop(keep_log=True)
+                    raise RuntimeError(f"Xvfb did not start; see {cls.log}")
+                try:
+                    chunk = os.read(r, 16)
+                except BlockingIOError:
+                    chunk = b""
+                if not chunk:
+                    time.sleep(0.02)
+                buf += chunk
+        finally:
+            os.close(r)
+        return True
+
+    @classmethod
+    def problem(cls):
+        """Why the display cannot be used, or None."""
+        if cls.xvfb is not None and cls.xvfb.poll() is not None:
+            return f"Xvfb {cls.name} ended with code {cls.xvfb.returncode}; see {cls.log}"
+        name = os.environ.get("DISPLAY") or cls.name
+        if name and not _can_open_display(name):
+            return f"display {name} does not accept clients"
+        return None
+
+    @classmethod
+    def spare(cls):
+        return [cls.xvfb.pid] if cls.xvfb else []
+
+    @classmethod
+    def _stop(cls, keep_log=False):
+        if cls.xvfb and cls.xvfb.poll() is None:
+            cls.xvfb.terminate()
+            try:
+                cls.xvfb.wait(5)
+            except subprocess.TimeoutExpired:
+                cls.xvfb.kill()
+                cls.xvfb.wait()
+        if cls.log and not keep_log and not os.environ.get("ZAB_E2E_KEEP"):
+            try:
+                os.remove(cls.log)
+            except FileNotFoundError:
+                pass
+
+
+def _x11():
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def _can_open_display(name):
+    x11 = _x11()
+    dpy = x11.XOpenDisplay(name.encode())
+    if dpy:
+        x11.XCloseDisplay(dpy)
+    return bool(dpy)
+
+
+def send_delete_window(display, win):
+    """Asks a window to close as its close box would (WM_DELETE_WINDOW).
+
+    There is no window manager under Xvfb, so neither `wmctrl -c` nor a key
+    such as alt+F4 can do it; the client message goes straight to the window.
+    """
+    x11 = _x11()
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+
+    class XClientMessageEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        raise RuntimeError(f"cannot open display {display}")
+    try:
+        ev = XEvent()
+        ev.xclient.type = 33  # ClientMessage
+        ev.xclient.window = win
+        ev.xclient.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        ev.xclient.format = 32
+        ev.xclient.l[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+        ev.xclient.l[1] = 0  # CurrentTime
+        if not x11.XSendEvent(dpy, win, 0, 0, ctypes.byref(ev)):
+            raise RuntimeError("XSendEvent failed")
+        x11.XFlush(dpy)
+    finally:
+        x11.XCloseDisplay(dpy)
+
+
+# ---------------------------------------------------------------------------
+# Certificates
+
+class _Certs:
+    """One throwaway CA and one leaf certificate per test process."""
+
+    dir: str | None = None
+
+    @classmethod
+    def get(cls):
+        if cls.dir:
+            return cls.dir
+        d = tempfile.mkdtemp(prefix="zab-e2e-ca-")
+        atexit.register(shutil.rmtree, d, True)
+        j = lambda n: os.path.join(d, n)  # noqa: E731
+        # EC keys: much quicker to make than RSA, and Chromium takes them.
+        _run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+              "-nodes", "-keyout", j("ca.key"), "-out", j("ca.crt"), "-days", "3",
+              "-subj", "/CN=ZAB e2e throwaway CA",
+              "-addext", "basicConstraints=critical,CA:TRUE",
+              "-addext", "keyUsage=critical,keyCertSign,cRLSign"])
+        _run(["openssl", "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+              "-keyout", j("leaf.key"), "-out", j("leaf.csr"), "-subj", "/CN=x.com"])
+        with open(j("leaf.ext"), "w") as f:
+            f.write("basicConstraints=CA:FALSE\n"
+                    "keyUsage=critical,digitalSignature\n"
+                    "extendedKeyUsage=serverAuth\n"
+                    "subjectAltName=DNS:x.com,DNS:www.google.com,DNS:localhost,IP:127.0.0.1\n")
+        _run(["openssl", "x509", "-req", "-in", j("leaf.csr"), "-CA", j("ca.crt"),
+              "-CAkey", j("ca.key"), "-CAcreateserial", "-out", j("leaf.crt"), "-days", "2",
+              "-extfile", j("leaf.ext")])
+        cls.dir = d
+        return d
+
+    @classmethod
+    def path(cls, name):
+        return os.path.join(cls.get(), name)
+
+
+def make_nss_db(home):
+    """Makes $HOME/.pki/nssdb trust the throwaway CA, which is where the engine looks."""
+    db = os.path.join(home, ".pki", "nssdb")
+    os.makedirs(db, exist_ok=True)
+    _run(["certutil", "-N", "-d", "sql:" + db, "--empty-password"])
+    _run(["certutil", "-A", "-d", "sql:" + db, "-n", "zab-e2e-ca", "-t", "C,,",
+          "-i", _Certs.path("ca.crt")])
+
+
+# ---------------------------------------------------------------------------
+# Stand-in of the X web origin
+
+# First script of every served page. It records the window.__zab* markers as
+# they are before any of the page's own code runs ("early"), then posts a
+# report at load; page code can post more with window.__harnessReport(kind, data).
+REPORT_SCRIPT = """<script>
+(function () {
+  function markers() {
+    var m = {};
+    Object.getOwnPropertyNames(window).forEach(function (k) {
+      if (k.indexOf('__zab') !== 0) return;
+      var v;
+      try { v = window[k]; } catch (e) { m[k] = 'error'; return; }
+      if (typeof v === 'function') { m[k] = 'function'; return; }
+      if (v === undefined) { m[k] = 'undefined'; return; }
+      try { JSON.stringify(v); m[k] = v; } catch (e) { m[k] = String(v); }
+    });
+    return m;
+  }
+  var early = markers();
+  window.__harnessReport = function (kind, data) {
+    var body = JSON.stringify({
+      kind: kind, href: location.href, title: document.title, early: early,
+      markers: markers(), data: data === undefined ? null : data,
+      width: window.innerWidth, height: window.innerHeight,
+      dpr: window.devicePixelRatio, fullscreen: !!document.fullscreenElement,
+      visibility: document.visibilityState
+    });
+    return fetch('/__report', {method: 'POST', body: body, keepalive: true,
+                               headers: {'Content-Type': 'application/json'}})
+      .catch(function () {});
+  };
+  // "painted" and "visible" wait for two animation frames: a page that has
+  // just been shown takes input only once it has painted. Animation frames
+  // run only while the page is shown.
+  function afterPaint(f) {
+    requestAnimationFrame(function () { requestAnimationFrame(f); });
+  }
+  window.addEventListener('load', function () {
+    window.__harnessReport('load');
+    afterPaint(function () { window.__harnessReport('painted'); });
+  });
+  document.addEventListener('visibilitychange', function () {
+    var state = document.visibilityState;
+    if (state !== 'visible') { window.__harnessReport('visibility', state); return; }
+    afterPaint(function () { window.__harnessReport('visibility', state); });
+  });
+})();
+</script>
+"""
+
+
+def html_page(title, body="", head="", report=True):
+    """A small complete page; `title` is escaped, `body` and `head` are raw HTML."""
+    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+            + (REPORT_SCRIPT if report else "")
+            + f"<title>{html.escape(title)}</title>\n{head}</head>\n"
+            f"<body>{body}</body></html>\n")
+
+
+def link_page(title, href, target="_blank", text="open"):
+    """A page whose link #link (filling the page's top left corner, 200 x 100
+    pixels) opens `href`; a click on it is reported as "link-click"."""
+    return html_page(title, (
+        f'<a id="link" href="{html.escape(href)}" target="{html.escape(target)}" '
+        'style="display:block;width:200px;height:100px;background:#fc0" '
+        'onclick="__harnessReport(\'link-click\', this.href)">'
+        f'{html.escape(text)}</a>'))
+
+
+def fullscreen_page(title):
+    """A page that asks for full screen on a click anywhere, and reports the
+    outcome: "fullscreen" with data true/false on each change, "fullscreen-error"
+    when refused."""
+    return html_page(title, '<div style="height:100vh">click for full screen</div>', """<script>
+document.addEventListener('click', function () {
+  document.documentElement.requestFullscreen().catch(function (e) {
+    __harnessReport('fullscreen-error', String(e));
+  });
+});
+document.addEventListener('fullscreenchange', function () {
+  __harnessReport('fullscreen', !!document.fullscreenElement);
+});
+</script>
+""")
+
+
+def inject_report_script(page):
+    """Puts the report script first into a page written in full by a test."""
+    if REPORT_SCRIPT in page:
+        return page
+    m = re.search(r"<head(\s[^>]*)?>", page, re.I)
+    if m:
+        return page[:m.end()] + "\n" + REPORT_SCRIPT + page[m.end():]
+    return REPORT_SCRIPT + page
+
+
+@dataclass
+class Request:
+    method: str
+    host: str           # Host header without the port
+    path: str           # path and query as requested
+    headers: dict
+    body: bytes
+    time: float = field(default_factory=time.monotonic)
+
+    @property
+    def bare_path(self):
+        return urllib.parse.urlsplit(self.path).path
+
+    def __str__(self):
+        return f"{self.method} {self.host}{self.path}"
+
+
+@dataclass
+class Page:
+    html: str
+    status: int = 200
+    headers: dict = field(default_factory=dict)
+
+
+@dataclass(frozen=True)
+class Mark:
+    """Positions in the logs; waits given `since=mark` only look at what came later."""
+    requests: int
+    reports: int
+
+
+class StandIn:
+    """HTTPS server on 127.0.0.1 that answers for x.com and www.google.com.
+
+    Every path gets a small page (title "stand-in <path>" unless set); every
+    request is logged, and pages post reports to /__report.
+    """
+
+    def __init__(self, certfile, keyfile):
+        self._cond = threading.Condition()
+        self._pages: dict[str, Page] = {}
+        self.requests: list[Request] = []
+        self.reports: list[dict] = []
+        self.errors: list[str] = []
+        self.alive = None  # set by the harness: raises when the program has gone
+        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        ctx.load_cert_chain(certfile, keyfile)
+        self._server = _TLSServer(("127.0.0.1", 0), _Handler, ctx, self)
+        self.port = self._server.server_address[1]
+        self._thread = threading.Thread(target=self._server.serve_forever,
+                                        kwargs={"poll_interval": 0.1}, daemon=True)
+        self._thread.start()
+
+    def close(self):
+        self._server.shutdown()
+        self._server.server_close()
+        self._thread.join(5)
+
+    def url(self, path="/", host="x.com"):
+        """The address the program uses; the engine's host rules bring it here."""
+        return f"https://{host}{path}"
+
+    # Pages
+
+    def set_page(self, path, title=None, body="", head="", html=None, status=200,
+                 headers=None, report=True):
+        """Sets what `path` (without query) serves.
+
+        Either a generated page with `title`, `body` and `head`, or a full `html`
+        document (the report script is put first into its head unless
+        report=False). `headers` are extra response headers, e.g. for a redirect
+        with status=302 and {"Location": "/home"}.
+        """
+        if html is None:
+            page = html_page(title if title is not None else f"stand-in {path}", body, head,
+                             report)
+        else:
+            page = inject_report_script(html) if report else html
+        with self._cond:
+            self._pages[path] = Page(page, status, dict(headers or {}))
+
+    def page_for(self, path):
+        with self._cond:
+            page = self._pages.get(urllib.parse.urlsplit(path).path)
+        if page is None:
+            bare = urllib.parse.urlsplit(path).path
+            page = Page(html_page(f"stand-in {bare}", f"<p>stand-in {html.escape(bare)}</p>"))
+        return page
+
+    # Logs
+
+    def mark(self):
+        with self._cond:
+            return Mark(len(self.requests), len(self.reports))
+
+    def _log_request(self, req):
+        with self._cond:
+            self.requests.append(req)
+            self._cond.notify_all()
+
+    def _log_report(self, rep):
+        with self._cond:
+            self.reports.append(rep)
+            self._cond.notify_all()
+
+    def _wait(self, find, timeout, what):
+        deadline = time.monotonic() + timeout
+        with self._cond:
+            while True:
+                found = find()
+                if found is not None:
+                    return found
+                if self.alive is not None:
+                    self._cond.release()
+                    try:
+                        self.alive()
+                    except ProgramDied:
+                        self._cond.acquire()
+                        found = find()
+                        if found is not None:
+                            return found
+                        raise
+                    self._cond.acquire()
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise HarnessTimeout(f"timed out after {timeout:g}s waiting for {what}")
+                self._cond.wait(min(left, 0.2))
+
+    def find_requests(self, path=None, host=None, method=None, since=None):
+        """Logged requests matching all given filters; `path` matches with or
+        without the query, or is a callable on the Request."""
+        with self._cond:
+            reqs = self.requests[since.requests if since else 0:]
+        return [r for r in reqs if _match_request(r, path, host, method)]
+
+    def wait_for_request(self, path=None, timeout=DEFAULT_TIMEOUT, host=None, method="GET",
+                         since=None):
+        """The first request that matches (see find_requests), waiting for it."""
+        def find():
+            start = since.requests if since else 0
+            for r in self.requests[start:]:
+                if _match_request(r, path, host, method):
+                    return r
+            return None
+        return self._wait(find, timeout, f"request {method or '*'} {host or ''}{path}")
+
+    def expect_no_request(self, path=None, duration=2.0, host=None, method="GET", since=None):
+        """Fails when a matching request arrives (or arrived since `since`)
+        within `duration` seconds: for "this must not load" checks."""
+        since = since or self.mark()
+        try:
+            req = self.wait_for_request(path, duration, host, method, since)
+        except (HarnessTimeout, ProgramDied):
+            return
+        raise AssertionError(f"unexpected request {req}")
+
+    def find_reports(self, path=None, kind="load", since=None, where=None):
+        """Reports so far that match (see wait_for_report)."""
+        with self._cond:
+            reps = self.reports[since.reports if since else 0:]
+        return [r for r in reps if _match_report(r, path, kind, where)]
+
+    def wait_for_report(self, path=None, kind="load", timeout=DEFAULT_TIMEOUT, since=None,
+                        where=None):
+        """The first report that matches, waiting for it.
+
+        A report is a dict with: kind, href, path and host (of href), title,
+        early (the window.__zab* markers before the page's own code ran),
+        markers (the same at report time), data, width, height, dpr,
+        fullscreen, visibility. Kinds posted by every page: "load"; "painted"
+        once the loaded page has been painted on screen (input before that
+        may be lost); "visibility" with data "hidden", or "visible" once
+        painted again. Pages post kinds of their own through
+        window.__harnessReport(kind, data). `kind=None` matches all kinds;
+        `path` is compared with the path of href; `where` is a predicate.
+        """
+        def find():
+            start = since.reports if since else 0
+            for r in self.reports[start:]:
+                if _match_report(r, path, kind, where):
+                    return r
+            return None
+        return self._wait(find, timeout, f"report {kind} from {path or 'any page'}")
+
+    def dump(self):
+        """The logs as text, for failure artefacts."""
+        with self._cond:
+            lines = [f"{r.time:.3f} {r}" for r in self.requests]
+            lines += ["", "reports:"] + [json.dumps(r, ensure_ascii=False) for r in self.reports]
+            lines += ["", "server errors:"] + self.errors
+        return "\n".join(lines) + "\n"
+
+
+def _match_request(r, path, host, method):
+    if method and r.method != method:
+        return False
+    if host and r.host != host:
+        return False
+    if path is None:
+        return True
+    if callable(path):
+        return path(r)
+    return path in (r.path, r.bare_path)
+
+
+def _match_report(r, path, kind, where):
+    if kind and r.get("kind") != kind:
+        return False
+    if path is not None and r.get("path") != path:
+        return False
+    return where is None or where(r)
+
+
+class _TLSServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, addr, handler, ctx, standin):
+        self.ctx = ctx
+        self.standin = standin
+        super().__init__(addr, handler)
+
+    def get_request(self):
+        sock, addr = super().get_request()
+        # The handshake happens in the handler's thread, so a stalled client
+        # cannot hold up the accepting loop.
+        return self.ctx.wrap_socket(sock, server_side=True, do_handshake_on_connect=False), addr
+
+    def handle_error(self, request, client_address):
+        self.standin.errors.append(f"{client_address}: {sys.exc_info()[1]!r}")
+
+
+class _Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    timeout = 15
+
+    def setup(self):
+        super().setup()
+        self.request.do_handshake()
+
+    def log_message(self, *args):
+        pass
+
+    def _handle(self):
+        standin = self.server.standin
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length else b""
+        host = urllib.parse.urlsplit("//" + (self.headers.get("Host") or "")).hostname or ""
+        req = Request(self.command, host, self.path, dict(self.headers.items()), body)
+        standin._log_request(req)
+        if self.command == "POST" and req.bare_path == "/__report":
+            try:
+                rep = json.loads(body.decode("utf-8"))
+                split = urllib.parse.urlsplit(rep.get("href", ""))
+                rep["path"], rep["host"] = split.path, split.hostname
+            except (ValueError, AttributeError) as e:
+                rep = {"kind": "bad-report", "error": repr(e), "raw": body.decode(errors="replace")}
+            standin._log_report(rep)
+            self._send(204, b"", {})
+            return
+        if req.bare_path == "/favicon.ico":
+            self._send(404, b"", {})
+            return
+        page = standin.page_for(self.path)
+        headers = {"Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store"}
+        headers.update(page.headers)
+        self._send(page.status, page.html.encode("utf-8"), headers)
+
+    def _send(self, status, payload, headers):
+        self.send_response(status)
+        for k, v in headers.items():
+            self.send_header(k, v)
+        self.send_header("Content-Length", str(len(payload)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(payload)
+
+    do_GET = do_POST = do_HEAD = do_PUT = do_DELETE = do_OPTIONS = _handle
+
+
+# ---------------------------------------------------------------------------
+# Settings file: UTF-16LE with BOM, CR LF, "[Section]", key=value, one empty
+# line after each section.
+
+BOM = b"\xff\xfe"
+
+
+def settings_bytes(sections, extra_lines=(), head_lines=(), bom=True, encoding="utf-16-le"):
+    """Encodes sections {name: {key: value}} in the program's file format.
+
+    Booleans become "1"/"0", other values str(). `head_lines` go before the
+    first section, `extra_lines` after the last, as raw lines.
+    """
+    lines = list(head_lines)
+    for name, keys in sections.items():
+        lines.append(f"[{name}]")
+        for k, v in keys.items():
+            if isinstance(v, bool):
+                v = "1" if v else "0"
+            lines.append(f"{k}={v}")
+        lines.append("")
+    lines.extend(extra_lines)
+    text = "".join(line + "\r\n" for line in lines)
+    return (BOM if bom else b"") + text.encode(encoding)
+
+
+def parse_settings(raw):
+    """Parses settings bytes (with or without BOM) into {section: {key: value}}.
+
+    Keys keep the case and order of the file; lines outside a section and
+    lines without "=" are ignored.
+    """
+    if raw.startswith(BOM):
+        text = raw[2:].decode("utf-16-le", errors="replace")
+    else:
+        text = raw.decode("utf-8", errors="replace")
+    sections, current = {}, None
+    for line in re.split(r"\r\n|\n|\r", text):
+        s = line.strip()
+        if s.startswith("[") and s.endswith("]"):
+            current = sections.setdefault(s[1:-1].strip(), {})
+        elif current is not None and "=" in line:
+            k, v = line.split("=", 1)
+            current[k.strip()] = v.strip()
+    return sections
+
+
+def settings_format_problems(raw):
+    """What keeps `raw` from being a file as the program writes it; [] when none."""
+    problems = []
+    if not raw.startswith(BOM):
+        return ["no UTF-16LE byte-order mark"]
+    if (len(raw) - 2) % 2:
+        problems.append("odd number of bytes after the byte-order mark")
+    text = raw[2:len(raw) - (len(raw) % 2)].decode("utf-16-le", errors="replace")
+    if not text.endswith("\r\n"):
+        problems.append("last line does not end with CR LF")
+    if re.search(r"(?<!\r)\n|\r(?!\n)", text):
+        problems.append("a line ends otherwise than with CR LF")
+    lines = text.split("\r\n")[:-1] if text.endswith("\r\n") else text.split("\r\n")
+    state = "start"
+    for i, line in enumerate(lines, 1):
+        if re.fullmatch(r"\[[^\]]+\]", line):
+            if state == "keys":
+                problems.append(f"line {i}: section not ended by an empty line")
+            state = "keys"
+        elif line == "":
+            if state != "keys":
+                problems.append(f"line {i}: stray empty line")
+            state = "gap"
+        elif state == "keys" and "=" in line:
+            k, v = line.split("=", 1)
+            if k != k.strip() or v[:1] in (" ", "\t"):
+                problems.append(f"line {i}: blanks around '=' in {line!r}")
+        else:
+            problems.append(f"line {i}: unexpected {line!r}")
+    if state == "keys":
+        problems.append("last section not ended by an empty line")
+    return problems
+
+
+# ---------------------------------------------------------------------------
+# The run of one program
+
+_XDG_OPEN = """#!/bin/sh
+# Stand-in for the system's browser: one line per call, arguments separated by tabs.
+{{
+  first=1
+  for a in "$@"; do
+    if [ $first = 1 ]; then first=0; else printf '\\t'; fi
+    printf '%s' "$a"
+  done
+  printf '\\n'
+}} >> '{log}'
+"""
+
+
+class Harness:
+    """One run folder with its program, stand-in server, HOME and display.
+
+    Use as a context manager, or through ZabTestCase (attribute `h`).
+    """
+
+    def __init__(self, exe=None, name="run", exe_name=None, extra_hosts=(),
+                 chromium_flags=()):
+        exe = exe or EXE
+        if not exe or not os.path.isfile(exe):
+            raise FileNotFoundError(f"executable under test not found: {exe!r}")
+        self.name = re.sub(r"[^A-Za-z0-9_.-]+", "_", name)[-80:]
+        self.proc: subprocess.Popen | None = None
+        self.main_window: int | None = None
+        self._stdout = self._stderr = None
+        self._server_dump = ""
+        self.kept = None  # folder of the artefacts of a failed run
+        self.dir = tempfile.mkdtemp(prefix=f"zab-e2e-{self.name}-")
+        try:
+            self.exe = os.path.join(self.dir, exe_name or os.path.basename(exe))
+            shutil.copy2(exe, self.exe)
+            root, _ = os.path.splitext(self.exe)
+            self.settings_path = root + ".ENV"
+            self.cache_dir = os.path.join(self.dir, "ZABCache")
+            self.home = os.path.join(self.dir, "home")
+            self.bin = os.path.join(self.dir, "bin")
+            self.opened_log = os.path.join(self.dir, "xdg-open.log")
+            self.stdout_path = os.path.join(self.dir, "stdout.txt")
+            self.stderr_path = os.path.join(self.dir, "stderr.txt")
+            os.makedirs(self.home)
+            os.makedirs(self.bin)
+            os.makedirs(os.path.join(self.dir, "xdg-runtime"), mode=0o700)
+            make_nss_db(self.home)
+            fake = os.path.join(self.bin, "xdg-open")
+            with open(fake, "w") as f:
+                f.write(_XDG_OPEN.format(log=self.opened_log))
+            os.chmod(fake, 0o755)
+            self.display = _Display.get()
+            self.server = StandIn(_Certs.path("leaf.crt"), _Certs.path("leaf.key"))
+            self.server.alive = self._check_alive
+            hosts = tuple(X_HOSTS) + tuple(extra_hosts)
+            rules = ", ".join(f"MAP {h} 127.0.0.1:{self.server.port}" for h in hosts)
+            self.chromium_flags = ["--disable-gpu", f'"--host-resolver-rules={rules}"']
+            self.chromium_flags += list(chromium_flags)
+        except BaseException:
+            self._teardown()
+            shutil.rmtree(self.dir, ignore_errors=True)
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, exc_type, exc, tb):
+        self.shutdown(screenshot=exc_type is not None)
+        self.finish(failed=exc_type is not None)
+        return False
+
+    # Environment
+
+    def env(self, extra=None):
+        """The environment the program runs in (also handy for helper commands)."""
+        env = dict(os.environ)
+        for k in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                  "KDE_FULL_SESSION", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                  "QTWEBENGINE_DISABLE_SANDBOX", "WAYLAND_DISPLAY", "DEFAULT_BROWSER"):
+            env.pop(k, None)
+        env.update({
+            "HOME": self.home,
+            "DISPLAY": self.display,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_RUNTIME_DIR": os.path.join(self.dir, "xdg-runtime"),
+            "PATH": self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
+            "BROWSER": os.path.join(self.bin, "xdg-open"),
+            "QTWEBENGINE_CHROMIUM_FLAGS": " ".join(self.chromium_flags),
+        })
+        if "LANG" not in env and "LC_ALL" not in env:
+            env["LANG"] = "C.UTF-8"
+        if os.geteuid() == 0:
+            env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        for k, v in (extra or {}).items():
+            if v is None:
+                env.pop(k, None)
+            else:
+                env[k] = v
+        return env
+
+    # Settings file and data folder
+
+    def write_settings(self, sections, extra_lines=(), head_lines=(), bom=True):
+        """Writes the settings file beside the executable (see settings_bytes)."""
+        self.write_settings_bytes(settings_bytes(sections, extra_lines, head_lines, bom))
+
+    def write_settings_bytes(self, raw):
+        with open(self.settings_path, "wb") as f:
+            f.write(raw)
+
+    def settings_bytes(self):
+        """The settings file as stored, or None when there is none."""
+        try:
+            with open(self.settings_path, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def read_settings(self):
+        """The settings file parsed into {section: {key: value}}, or None."""
+        raw = self.settings_bytes()
+        return None if raw is None else parse_settings(raw)
+
+    def make_cache(self):
+        """Creates the ZABCache folder, so that a start with a user id is no first run."""
+        os.makedirs(self.cache_dir, exist_ok=True)
+
+    # The program
+
+    def start(self, args=(), env=None):
+        """Starts the copied executable in its run folder; `env` adds to (None
+        removes from) the environment."""
+        if self.running:
+            raise RuntimeError("already running; stop() first")
+        self.kill()  # what is left of an earlier run
+        self._stdout = open(self.stdout_path, "ab")
+        self._stderr = open(self.stderr_path, "ab")
+        self.main_window = None
+        self.proc = subprocess.Popen([self.exe, *args], cwd=self.dir, env=self.env(env),
+                                     stdin=subprocess.DEVNULL, stdout=self._stdout,
+                                     stderr=self._stderr, start_new_session=True)
+        return self.proc
+
+    @property
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def leftover_processes(self):
+        """Processes of this run still alive (zombies aside)."""
+        table = _proc_table()
+        return {p for p in pids_with_env(f"HOME={self.home}")
+                if p in table and table[p][2] != "Z"}
+
+    def _check_alive(self):
+        if self.proc is not None and self.proc.poll() is not None:
+            raise ProgramDied(f"the program ended with code {self.proc.returncode}; "
+                              f"{_Display.problem() or ''}\n"
+                              f"stderr ends with:\n{self.stderr_tail()}")
+
+    def stderr_tail(self, lines=30):
+        return "\n".join(self.stderr_text().splitlines()[-lines:])
+
+    def stdout_text(self):
+        return _read_text(self.stdout_path)
+
+    def stderr_text(self):
+        return _read_text(self.stderr_path)
+
+    def wait_for_stdout(self, text, timeout=DEFAULT_TIMEOUT):
+        wait_until(lambda: text in self.stdout_text(), timeout, f"{text!r} on stdout",
+                   alive=self._check_alive)
+
+    def wait_exit(self, timeout=CLOSE_TIMEOUT):
+        """Waits for the program to end by itself and returns its exit code."""
+        if self.proc is None:
+            raise RuntimeError("not started")
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired as e:
+            raise HarnessTimeout(f"the program did not exit within {timeout:g}s") from e
+
+    def terminate(self):
+        """SIGTERM to the program itself (not its engine processes)."""
+        if self.running:
+            self.proc.send_signal(signal.SIGTERM)
+
+    def close(self, win=None):
+        """Closes a window as its close box would; by default the main window."""
+        win = win or self.main_window
+        if win is None:
+            raise RuntimeError("no window known; call wait_for_window first")
+        send_delete_window(self.display, win)
+
+    def stop(self, timeout=CLOSE_TIMEOUT):
+        """Ends the program in order if it can: close box of its main window,
+        then SIGTERM, then kill. Returns the exit code, None if it had to be killed."""
+        if self.proc is None:
+            return None
+        rc = self.proc.poll()
+        if rc is None and self.main_window is not None:
+            try:
+                self.close()
+                rc = self.proc.wait(timeout)
+            except (subprocess.TimeoutExpired, RuntimeError):
+                rc = None
+        if rc is None and self.running:
+            self.terminate()
+            try:
+                rc = self.proc.wait(timeout)
+            except subprocess.TimeoutExpired:
+                rc = None
+        self.kill()
+        return rc
+
+    def kill(self):
+        """Kills the program and everything it started (engine processes included)."""
+        if self.proc is None:
+            return
+        kill_tree(self.proc.pid, spare=_Display.spare(), env_entry=f"HOME={self.home}")
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            pass
+        for f in (self._stdout, self._stderr):
+            if f:
+                f.close()
+        self._stdout = self._stderr = None
+        self.proc = None
+
+    # X: windows, keys, mouse, screen, clipboard
+
+    def _xdo(self, *args, timeout=10.0, check=True):
+        return _run(["xdotool", *map(str, args)], timeout, env={**os.environ,
+                                                               "DISPLAY": self.display},
+                    check=check).stdout.decode(errors="replace")
+
+    def windows(self, title=None):
+        """Visible top-level windows of the program: [(id, name)], optionally
+        only those whose name contains `title`."""
+        if not self.running:
+            return []
+        ids = self._xdo("search", "--onlyvisible", "--pid", self.proc.pid, check=False).split()
+        out = []
+        for w in ids:
+            name = self._xdo("getwindowname", w, check=False).rstrip("\n")
+            if title is None or title in name:
+                out.append((int(w), name))
+        return out
+
+    def wait_for_window(self, title="", timeout=DEFAULT_TIMEOUT, main=None):
+        """Id of the first visible window of the program whose name contains
+        `title`. It becomes the main window that close() and stop() use when
+        main=True, or when main is None and no main window is known yet."""
+        def find():
+            found = self.windows(title)
+            return found[0][0] if found else None
+        win = wait_until(find, timeout, f"a window named {title!r}", interval=0.1,
+                         alive=self._check_alive)
+        if main or (main is None and self.main_window is None):
+            self.main_window = win
+        return win
+
+    def wait_for_window_gone(self, win, timeout=DEFAULT_TIMEOUT):
+        wait_until(lambda: all(w != win for w, _ in self.windows()), timeout,
+                   f"window {win} to go")
+
+    def window_name(self, win):
+        return self._xdo("getwindowname", win).rstrip("\n")
+
+    def wait_for_window_name(self, win, text, timeout=DEFAULT_TIMEOUT):
+        """Waits until the name of `win` contains `text` and returns the name."""
+        def find():
+            name = self._xdo("getwindowname", win, check=False).rstrip("\n")
+            return name if text in name else None
+        return wait_until(find, timeout, f"window name containing {text!r}", interval=0.1,
+                          alive=self._check_alive)
+
+    def window_geometry(self, win):
+        """(x, y, width, height) of the window on the screen."""
+        out = self._xdo("getwindowgeometry", "--shell", win)
+        g = dict(line.split("=", 1) for line in out.split())
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def focus(self, win):
+        # No window manager under Xvfb: windowactivate would wait for one in
+        # vain; giving the window the input focus is what Qt needs.
+        self._xdo("windowfocus", "--sync", win)
+
+    def key(self, win, *keys, delay_ms=30):
+        """Presses keys (xdotool names: "F3", "ctrl+c", "Return") in `win`."""
+        self._xdo("windowfocus", "--sync", win, "key", "--delay", delay_ms, *keys)
+
+    def type_text(self, win, text, delay_ms=20):
+        self._xdo("windowfocus", "--sync", win, "type", "--delay", delay_ms, "--", text)
+
+    def click(self, win, x, y, button=1):
+        """Clicks at (x, y) relative to the window's top left corner."""
+        # No --sync: it can wait forever when the pointer is already in place.
+        # The warp and the click go through one connection, so in order.
+        self._xdo("mousemove", "--window", win, x, y, "click", button)
+
+    def screenshot(self, path=None, win=None):
+        """PNG of the whole screen (or of one window); returns its path."""
+        if path is None:
+            path = os.path.join(self.dir, f"screen-{time.monotonic_ns()}.png")
+        _run(["import", "-window", str(win) if win else "root", path], 20,
+             env={**os.environ, "DISPLAY": self.display})
+        return path
+
+    def pixel(self, x, y, win=None):
+        """(r, g, b) at (x, y) of the screen or relative to a window."""
+        out = _run(["import", "-window", str(win) if win else "root",
+                    "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"], 20,
+                   env={**os.environ, "DISPLAY": self.display}).stdout.decode()
+        m = re.search(r"\((\d+(?:\.\d+)?),(\d+(?:\.\d+)?),(\d+(?:\.\d+)?)", out.splitlines()[-1])
+        return tuple(round(float(v)) for v in m.groups())
+
+    def clipboard(self, selection="clipboard", timeout=5.0):
+        """Text of the X clipboard ("" when it is empty or unowned)."""
+        cp = _run(["xclip", "-o", "-selection", selection], timeout,
+                  env={**os.environ, "DISPLAY": self.display}, check=False)
+        return cp.stdout.decode("utf-8", errors="replace") if cp.returncode == 0 else ""
+
+    def wait_for_clipboard(self, text=None, timeout=DEFAULT_TIMEOUT):
+        """Waits until the clipboard holds `text` (or anything) and returns it."""
+        def find():
+            c = self.clipboard()
+            return c if (c == text if text is not None else c) else None
+        return wait_until(find, timeout, f"clipboard {text!r}", interval=0.1)
+
+    # The system's browser stand-in
+
+    def opened(self):
+        """Calls of xdg-open so far, each a list of its arguments."""
+        return [line.split("\t") for line in _read_text(self.opened_log).splitlines()]
+
+    def wait_for_opened(self, url, timeout=DEFAULT_TIMEOUT):
+        """Waits until xdg-open was called with `url`."""
+        wait_until(lambda: any(url in call for call in self.opened()), timeout,
+                   f"xdg-open {url}", alive=self._check_alive)
+
+    # End of the run
+
+    def shutdown(self, screenshot=True):
+        """Last screenshot (for a failure report), then kill whatever still runs."""
+        if self.proc is not None:
+            if screenshot and self.running:
+                try:
+                    self.screenshot(os.path.join(self.dir, "final.png"))
+                except (RuntimeError, HarnessTimeout, OSError) as e:
+                    print(f"e2e: no final screenshot: {e}", file=sys.stderr)
+            self.kill()
+        self._teardown()
+
+    def _teardown(self):
+        server = getattr(self, "server", None)
+        if server is not None:
+            server.close()
+            self._server_dump = server.dump()
+            self.server = None
+
+    def finish(self, failed):
+        """Keeps the artefacts of a failed run, then removes the run folder.
+
+        ZAB_E2E_KEEP=1 keeps the whole run folder instead."""
+        if self.proc is not None or getattr(self, "server", None) is not None:
+            self.shutdown(screenshot=failed)
+        if os.environ.get("ZAB_E2E_KEEP"):
+            print(f"e2e run folder kept: {self.dir}", flush=True)
+            return
+        if failed:
+            dest = tempfile.mkdtemp(prefix=f"zab-e2e-failed-{self.name}-",
+                                    dir=os.environ.get("ZAB_E2E_ARTIFACTS"))
+            for f in os.listdir(self.dir):
+                src = os.path.join(self.dir, f)
+                if f.endswith((".png", ".txt", ".log", ".ENV")) and os.path.isfile(src):
+                    shutil.copy2(src, dest)
+            with open(os.path.join(dest, "server.txt"), "w") as f:
+                f.write(self._server_dump)
+            self.kept = dest
+            print(f"e2e failure artefacts kept in: {dest}", flush=True)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def _read_text(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read().decode("utf-8", errors="replace")
+    except FileNotFoundError:
+        return ""
+
+
+# ---------------------------------------------------------------------------
+# unittest glue
+
+class ZabTestCase(unittest.TestCase):
+    """Gives each test a fresh Harness in self.h, cleaned up whatever happens;
+    a failed test leaves its screenshot, stderr and logs in a folder printed to
+    stdout. Override harness_options() to pass Harness arguments."""
+
+    h: Harness
+
+    def harness_options(self):
+        return {}
+
+    def setUp(self):
+        self.h = Harness(name=self.id().split(".", 1)[-1], **self.harness_options())
+        self.addCleanup(self._shutdown)
+
+    def _shutdown(self):
+        # The screen is worth keeping only when the test has failed.
+        self.h.shutdown(screenshot=self._failed())
+
+    def _failed(self):
+        result = getattr(self, "_result", None)
+        if result is None:
+            return True  # cannot tell: keep it
+        return len(result.failures) + len(result.errors) > self._problems_before
+
+    def run(self, result=None):
+        if result is None:
+            return super().run(result)
+        self._result = result
+        self._problems_before = len(result.failures) + len(result.errors)
+        try:
+            return super().run(result)
+        finally:
+            h = getattr(self, "h", None)
+            if h is not None:
+                h.finish(failed=self._failed())
+                self.h = None
+            self._result = None
+
+
+def main():
+    """Entry point of a test file: python3 test_x.py <path to ZAB> [unittest args]."""
+    global EXE
+    if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
+        print(f"usage: {sys.argv[0]} <path to ZAB> [unittest options]", file=sys.stderr)
+        sys.exit(2)
+    EXE = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+
+
+if __name__ == "__main__":
+    print(__doc__)
