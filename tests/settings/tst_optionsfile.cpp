@@ -10,46 +10,14 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "settingsbytes.h"
 #include <QWidget>
 
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
-
-// Encoded here by hand, not by the code under test.
-QByteArray Utf16WithBom(const QString &Text)
-{
-    QByteArray Bytes("\xFF\xFE", 2);
-    for (QChar c : Text) {
-        Bytes.append(char(c.unicode() & 0xFF));
-        Bytes.append(char(c.unicode() >> 8));
-    }
-    return Bytes;
-}
-
-QByteArray ReadBytes(const QString &Path)
-{
-    QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<unreadable>");
-}
-
-QString ReadUtf16Text(const QString &Path)
-{
-    const QByteArray Bytes = ReadBytes(Path);
-    if (!Bytes.startsWith("\xFF\xFE"))
-        return QStringLiteral("<no BOM>");
-    QString Text;
-    for (qsizetype i = 2; i + 1 < Bytes.size(); i += 2)
-        Text.append(QChar(char16_t(uchar(Bytes[i]) | uchar(Bytes[i + 1]) << 8)));
-    return Text;
-}
-
-bool WriteBytes(const QString &Path, const QByteArray &Bytes)
-{
-    QFile File(Path);
-    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
-}
 
 QStringList Describe(const TOption &o)
 {

@@ -7,25 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray Utf16WithBom(const QString &Text)
-{
-    QByteArray Bytes("\xFF\xFE", 2);
-    for (QChar c : Text) {
-        Bytes.append(char(c.unicode() & 0xFF));
-        Bytes.append(char(c.unicode() >> 8));
-    }
-    return Bytes;
-}
-
-bool WriteBytes(const QString &Path, const QByteArray &Bytes)
-{
-    QFile File(Path);
-    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
-}
-
-} // namespace
+#include "settingsbytes.h"
 
 class TstTIniFile : public QObject
 {
