@@ -15,19 +15,34 @@ int main(int argc, char *argv[])
     if (!instance.TryBecomePrimary())
         return 0;
 
-    auto *form = new TXFORM;
+    // SIGTERM, SIGINT and the end of the session close the window the
+    // orderly way, so zoom steps and settings are kept; a settings dialog in
+    // the way is cancelled first.
+    bool quitRequested = false;
+    auto quit = [&quitRequested] {
+        quitRequested = true;
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        if (XFORM)
+            XFORM->close();
+    };
+    InstallShutdownSignals(quit);
+
+    auto *form = new TXFORM; // may run the first-run settings dialog
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, form, [form] {
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         form->show();
         form->raise();
         form->activateWindow();
     });
-    // SIGTERM, SIGINT and the end of the session close the window the
-    // orderly way, so zoom steps and settings are kept.
-    InstallShutdownSignals([form] { form->close(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, [form] { form->close(); });
-    form->show();
-    const int result = app.exec();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, quit);
+    int result = 0;
+    if (quitRequested) {
+        form->close(); // asked to end while the form was being made
+    } else {
+        form->show();
+        result = app.exec();
+    }
 
     // Pages go before the profile, the profile before the program ends.
     delete form;

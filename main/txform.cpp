@@ -237,7 +237,7 @@ void TXFORM::BuildTabTable()
     captions->Clear();
     for (const TabRow &row : TabTable) {
         TABList << QString::fromUtf8(row.caption);
-        URLList << XOrigin + QString::fromUtf8(row.path).arg(Options.UserID);
+        URLList << XOrigin + QString::fromUtf8(row.path).replace(QStringLiteral("%1"), Options.UserID);
         captions->Add(TABList.last());
     }
     captions->Add(QStringLiteral("終了"));
