@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
@@ -16,6 +17,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 #include <cmath>
 
@@ -58,6 +60,9 @@ bool TWVBrowser::CreateBrowser(TWVWindowParent *parent)
     }
     FView = new TWVView(parent);
     auto *page = new QWebEnginePage(loader->Profile(), FView);
+    // Off by default in this engine: without it a page's video cannot go
+    // full screen, and the window never hears of it.
+    page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     FView->setPage(page);
     FView->setGeometry(parent->rect());
     WireView();
@@ -109,6 +114,11 @@ bool TWVBrowser::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    // This engine leaves a page's full screen only when asked; Escape is the
+    // user's way out, as in other browsers. The page still sees the key.
+    if (FFullScreen && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        FView->page()->triggerAction(QWebEnginePage::ExitFullScreen);
     emit OnWidget0CompMsg(watched, event);
     return false;
 }
