@@ -23,9 +23,11 @@ int main(int argc, char *argv[])
         form->activateWindow();
     });
     // SIGTERM, SIGINT and the end of the session close the window the
-    // orderly way, so zoom steps and settings are kept.
-    InstallShutdownSignals([form] { form->close(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, [form] { form->close(); });
+    // orderly way, so zoom steps and settings are kept, and without waiting
+    // for an answer that nobody will give.
+    InstallShutdownSignals([form] { form->CloseUnattended(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form,
+                     [form] { form->CloseUnattended(); });
     form->show();
     const int result = app.exec();
 
