@@ -16,15 +16,16 @@ int main(int argc, char *argv[])
         return 0;
 
     // SIGTERM, SIGINT and the end of the session close the window the
-    // orderly way, so zoom steps and settings are kept; a settings dialog in
-    // the way is cancelled first.
+    // orderly way, so zoom steps and settings are kept, without waiting for
+    // an answer that nobody will give; a settings dialog in the way is
+    // cancelled first.
     bool quitRequested = false;
     auto quit = [&quitRequested] {
         quitRequested = true;
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
         if (XFORM)
-            XFORM->close();
+            XFORM->CloseUnattended();
     };
     InstallShutdownSignals(quit);
 
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, form, quit);
     int result = 0;
     if (quitRequested) {
-        form->close(); // asked to end while the form was being made
+        form->CloseUnattended(); // asked to end while the form was being made
     } else {
         form->show();
         result = app.exec();

@@ -210,12 +210,19 @@ void TXFORM::FormCloseQuery(bool &CanClose)
         // Report, then close all the same: a window that cannot be closed
         // would be worse than settings that were not kept.
         qWarning("%s", qPrintable(error));
-        QMessageBox::warning(this, windowTitle(), error);
+        if (!FUnattended)
+            QMessageBox::warning(this, windowTitle(), error);
     }
     TABList.clear();
     URLList.clear();
     delete ZoomStepList;
     ZoomStepList = nullptr;
+}
+
+void TXFORM::CloseUnattended()
+{
+    FUnattended = true;
+    close();
 }
 
 void TXFORM::closeEvent(QCloseEvent *event)

@@ -25,6 +25,9 @@ public:
     // Start-up, shutdown and the tab table.
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
+    // Closes the orderly way with nobody there to answer (a signal, the end
+    // of the session): a failure to save is logged, not put in a message box.
+    void CloseUnattended();
     void BuildTabTable();
     void CreateEDGSheet(int TabIDX);
     void OpenFirstTabSheets();
@@ -85,6 +88,7 @@ private:
     bool FTabsInitializing = false;
     bool FSettingPage = false;     // the active page is being set by code
     bool FClosed = false;
+    bool FUnattended = false;
 };
 
 extern TXFORM *XFORM;

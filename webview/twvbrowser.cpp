@@ -93,9 +93,18 @@ void TWVBrowser::WireView()
             });
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    emit OnRenderProcessTerminated(int(status), exitCode);
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                // The first address lost: the page shown in its place can lose its
+                // renderer too.
+                if (FLostURL.isEmpty())
+                    FLostURL = FView->page()->url().toString();
+                emit OnRenderProcessTerminated(int(status), exitCode);
             });
+    connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+            FLostURL.clear();
+    });
     connect(FView, &TWVView::ContextMenuRequested, this, &TWVBrowser::OnContextMenuRequested);
     // The widget that draws the page appears with the first navigation.
     FView->installEventFilter(this);
@@ -201,7 +210,13 @@ bool TWVBrowser::Navigate(const QString &url)
 
 void TWVBrowser::Refresh()
 {
-    if (FView)
+    if (!FView)
+        return;
+    // As the engine's own reload after a failed renderer: the lost page, not
+    // the page shown in its place.
+    if (!FLostURL.isEmpty())
+        Navigate(FLostURL);
+    else
         FView->page()->triggerAction(QWebEnginePage::Reload);
 }
 

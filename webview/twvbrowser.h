@@ -55,6 +55,7 @@ public:
     QString Source() const;
     QString DocumentTitle() const;
     bool Navigate(const QString &url);
+    // Reloads the page; after its renderer failed, the page that was lost.
     void Refresh();
     // Shows a page of the program's own in place of the current one.
     void ShowHtml(const QString &html, const QString &baseUrl);
@@ -96,4 +97,6 @@ private:
     int FPreferredColorScheme = 0;
     int FScriptSerial = 0;
     bool FFullScreen = false;
+    // The address whose renderer ended, until the tab shows an address again.
+    QString FLostURL;
 };
