@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Start-up time and memory of ZAB against the bare engine program.
+
+    python3 tools/bench/startup_bench.py [BUILD_DIR] [--runs N] [--skip-cpu | --cpu-only]
+                                         [--quiet SHARE] [--settle S]
+
+Starts build/ZAB and build/zab_bare side by side, alternating, on the same
+stand-in pages of x.com (tests/e2e/zabharness.py: own run folders, a throwaway
+CA, loopback server, Xvfb when no DISPLAY is set), and prints a Markdown table
+of the medians and the ratios ZAB / bare:
+
+- launch to home page loaded: one tab, all four page scripts on; "loaded" is
+  the moment the stand-in receives the page's load report;
+- launch to the eight start tabs loaded;
+- memory (PSS summed over every process of the program, engine processes
+  included) once the eight tabs are loaded and a short settle has passed;
+- and, from build/bench_scripts_cpu, the renderer CPU time of a growing
+  timeline with the page scripts on against off.
+
+Both programs keep a persistent profile in their run folder (ZAB its ZABCache,
+the bare program --profile-dir), warmed by one start that is not counted, get
+the same engine switches from the harness and the same window size. The machine is shared: the
+ratios of one run mean more than the absolute times.
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+import urllib.parse
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import standin_pages  # noqa: E402
+import zabharness as zh  # noqa: E402
+
+USER = "alice"
+TARGET = 1.10
+ZAB_WINDOW = "707x699"  # the main window's size when the settings file gives none
+SCRIPT_MARKERS = ("__zabHideSidebarInstalled", "__zabHideAdsInstalled",
+                  "__zabRevertCarouselInstalled", "__zabRevertProfileTabsInstalled")
+
+
+def log(*args):
+    print(*args, file=sys.stderr, flush=True)
+
+
+def pss_kib(pids):
+    """PSS of the given processes together, in KiB; processes that have gone
+    in the meantime count nothing."""
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/smaps_rollup") as f:
+                for line in f:
+                    if line.startswith("Pss:"):
+                        total += int(line.split()[1])
+                        break
+        except OSError:
+            pass
+    return total
+
+
+class Contender:
+    """One program in a run folder of its own, started again for every run."""
+
+    def __init__(self, label, exe):
+        self.label = label
+        self.h = zh.Harness(exe=exe, name=f"bench-{label}")
+        self.paths = standin_pages.set_section_pages(self.h.server, USER)
+
+    def start(self, paths):
+        raise NotImplementedError
+
+    def launch(self, paths, timeout, settle=None):
+        """Starts the program, waits for the load reports of `paths` and
+        returns (seconds to the last of them, PSS in KiB after `settle` or None)."""
+        server = self.h.server
+        mark = server.mark()
+        t0 = time.monotonic()
+        self.start(paths)
+        try:
+            reports = [server.wait_for_report(p, since=mark, timeout=timeout) for p in paths]
+            arrival = {}
+            for req in server.find_requests("/__report", method="POST", since=mark):
+                rep = json.loads(req.body)
+                path = urllib.parse.urlsplit(rep.get("href", "")).path
+                if rep.get("kind") == "load" and path in paths:
+                    arrival.setdefault(path, req.time)
+            elapsed = max(arrival[p] for p in paths) - t0
+            self.check(reports)
+            memory = None
+            if settle is not None:
+                time.sleep(settle)
+                memory = pss_kib(self.h.leftover_processes())
+            return elapsed, memory
+        finally:
+            self.h.stop()
+
+    def check(self, reports):
+        pass
+
+    def close(self):
+        self.h.finish(failed=False)
+
+
+class Zab(Contender):
+    def start(self, paths):
+        h = self.h
+        h.make_cache()
+        flags = "".join("1" if p in paths else "0" for p in self.paths)
+        h.write_settings({"Option": {"UserID": USER, "OpenTabs": flags, "HideSideBar": True,
+                                     "HideAds": True, "RevCarousel": True,
+                                     "RevProfTabs": True}})
+        h.start()
+
+    def check(self, reports):
+        # The figures are those of a ZAB with its scripts in every page.
+        for rep in reports:
+            missing = [m for m in SCRIPT_MARKERS if not rep["early"].get(m)]
+            if missing:
+                raise RuntimeError(f"{rep['path']}: page scripts missing: {missing}")
+
+
+class Bare(Contender):
+    def start(self, paths):
+        profile = os.path.join(self.h.dir, "profile")
+        # Qt's own -geometry gives it ZAB's window size, so that both lay out
+        # and paint the same area.
+        self.h.start(args=["-geometry", ZAB_WINDOW, "--profile-dir", profile,
+                           *(self.h.server.url(p) for p in paths)])
+
+
+def cpu_busy(interval=1.0):
+    """Share of the machine's CPU time spent busy over `interval` seconds."""
+    def sample():
+        with open("/proc/stat") as f:
+            fields = [int(v) for v in f.readline().split()[1:]]
+        return sum(fields), fields[3] + fields[4]  # idle and iowait
+    total0, idle0 = sample()
+    time.sleep(interval)
+    total1, idle1 = sample()
+    return 1.0 - (idle1 - idle0) / max(1, total1 - total0)
+
+
+def wait_quiet(limit, patience=120.0):
+    """Waits until the machine (shared with others) is less busy than `limit`,
+    for at most `patience` seconds; returns whether it got that quiet."""
+    if limit >= 1.0:
+        return True
+    deadline = time.monotonic() + patience
+    while True:
+        busy = cpu_busy()
+        if busy < limit:
+            return True
+        if time.monotonic() > deadline:
+            log(f"machine still {busy:.0%} busy; measuring all the same")
+            return False
+        time.sleep(2.0)
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def measure_startup(build, runs, settle, timeout, quiet):
+    """{metric: (zab values, bare values)} over `runs` alternating runs."""
+    zab = Zab("zab", os.path.join(build, "ZAB"))
+    bare = Bare("bare", os.path.join(build, "zab_bare"))
+    results = {"home": ([], []), "eight": ([], []), "memory": ([], []), "busy": 0}
+    try:
+        scenarios = [("home", zab.paths[:1], None), ("eight", zab.paths, settle)]
+        for name, paths, wait in scenarios:
+            for c in (zab, bare):  # warm-up: profile, page cache, fonts
+                c.launch(paths, timeout)
+            for i in range(runs):
+                order = (zab, bare) if i % 2 == 0 else (bare, zab)
+                for c in order:
+                    if not wait_quiet(quiet):
+                        results["busy"] += 1
+                    elapsed, memory = c.launch(paths, timeout, wait)
+                    side = 0 if c is zab else 1
+                    results[name][side].append(elapsed * 1000)
+                    extra = ""
+                    if memory is not None:
+                        results["memory"][side].append(memory / 1024)
+                        extra = f", {memory / 1024:.0f} MiB"
+                    log(f"{name:5} run {i + 1}/{runs} {c.label:4}: {elapsed * 1000:.0f} ms{extra}")
+                    time.sleep(1.0)
+    finally:
+        zab.close()
+        bare.close()
+    return results
+
+
+def measure_scripts_cpu(build, cpu_args):
+    """(median on, median off) renderer CPU ms from bench_scripts_cpu."""
+    exe = os.path.join(build, "bench_scripts_cpu")
+    env = dict(os.environ)
+    env.setdefault("DISPLAY", zh._Display.get())
+    env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--disable-gpu"
+    env["QT_QPA_PLATFORM"] = "xcb"
+    log(f"running {exe} {' '.join(cpu_args)}")
+    proc = subprocess.run([exe, *cpu_args], env=env, capture_output=True, text=True)
+    for line in proc.stdout.splitlines():
+        log("  " + line)
+    m = re.search(r"median off (\d+) ms, on (\d+) ms", proc.stdout)
+    if proc.returncode != 0 or not m:
+        raise RuntimeError(f"bench_scripts_cpu failed ({proc.returncode}): {proc.stderr[-2000:]}")
+    return float(m.group(2)), float(m.group(1))
+
+
+def row(metric, zab, bare, unit, fmt):
+    ratio = zab / bare if bare else float("nan")
+    mark = "" if ratio <= TARGET else " (above)"
+    return (f"| {metric} | {fmt.format(zab)} {unit} | {fmt.format(bare)} {unit} | "
+            f"{ratio:.2f}{mark} | ≤ {TARGET:.2f} |")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", nargs="?", default="build", help="build folder (default ./build)")
+    parser.add_argument("--runs", type=int, default=5, help="counted runs per program (default 5)")
+    parser.add_argument("--settle", type=float, default=3.0,
+                        help="seconds between the last load and the memory reading (default 3)")
+    parser.add_argument("--quiet", type=float, default=0.5,
+                        help="before each run, wait up to 2 minutes until the machine's CPU "
+                             "is less busy than this share (default 0.5; 1 does not wait)")
+    parser.add_argument("--timeout", type=float, default=120.0,
+                        help="seconds a start may take before the run fails (default 120)")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--skip-cpu", action="store_true", help="leave out the page-script CPU benchmark")
+    mode.add_argument("--cpu-only", action="store_true", help="run only the page-script CPU benchmark")
+    parser.add_argument("--cpu-args", default="3000 5 5",
+                        help='posts, batch and runs per side of bench_scripts_cpu (default "3000 5 5")')
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+
+    load_before = os.getloadavg()
+    lines = ["| Metric | ZAB (median) | bare (median) | ratio | target |",
+             "|---|---|---|---|---|"]
+    if not args.cpu_only:
+        r = measure_startup(build, args.runs, args.settle, args.timeout, args.quiet)
+        lines.append(row("Launch → home page loaded (1 tab, 4 page scripts)",
+                         median(r["home"][0]), median(r["home"][1]), "ms", "{:.0f}"))
+        lines.append(row("Launch → 8 start tabs loaded",
+                         median(r["eight"][0]), median(r["eight"][1]), "ms", "{:.0f}"))
+        lines.append(row("Memory (PSS, whole process tree), 8 tabs loaded",
+                         median(r["memory"][0]), median(r["memory"][1]), "MiB", "{:.0f}"))
+    if not args.skip_cpu:
+        wait_quiet(args.quiet)
+        on, off = measure_scripts_cpu(build, args.cpu_args.split())
+        lines.append(row("Renderer CPU, growing timeline: page scripts on (ZAB column) vs off (bare column)",
+                         on, off, "ms", "{:.0f}"))
+    load_after = os.getloadavg()
+    print("\n".join(lines))
+    note = f"\n{args.runs} runs per program"
+    if not args.cpu_only and r["busy"]:
+        note += f" ({r['busy']} of them started on a busy machine)"
+    print(note + f"; load average {load_before[0]:.2f} before, {load_after[0]:.2f} after.")
+
+
+if __name__ == "__main__":
+    main()

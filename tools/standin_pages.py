@@ -1,0 +1,106 @@
+"""Plausible stand-in pages for the section addresses of X, for benchmarks and
+screenshots driven through tests/e2e/zabharness.py.
+
+Each page is a small timeline in the structure the page scripts look for (a
+banner with the primary navigation, #react-root, posts as articles inside cell
+dividers, one promoted post in ten), with made-up names and texts and no
+images: avatars are coloured circles with an initial.
+"""
+
+import html
+
+# (path with {user} for the user id, page title, heading)
+SECTIONS = [
+    ("/home", "ホーム / X", "ホーム"),
+    ("/{user}", "{user} / X", "{user}"),
+    ("/notifications", "通知 / X", "通知"),
+    ("/explore", "検索 / X", "検索"),
+    ("/messages", "メッセージ / X", "メッセージ"),
+    ("/{user}/lists", "リスト / X", "リスト"),
+    ("/i/bookmarks", "ブックマーク / X", "ブックマーク"),
+    ("/i/grok", "Grok / X", "Grok"),
+]
+
+_PEOPLE = [
+    ("Aoi Tanaka", "aoi_t", "#4a90d9"), ("Ben Carter", "bencarter", "#d9774a"),
+    ("佐藤 花子", "hanako_s", "#5cb85c"), ("Lena Fischer", "lenaf", "#9b59b6"),
+    ("山本 健", "ken_yama", "#e0a526"), ("Priya Nair", "priya_codes", "#1abc9c"),
+    ("Marco Rossi", "mrossi", "#c0392b"), ("小林 めぐみ", "megu_k", "#34495e"),
+]
+
+_TEXTS = [
+    "朝の散歩で見つけた小さなカフェ、コーヒーがとても美味しかった。",
+    "Shipped the new release today. Thanks to everyone who tested the betas!",
+    "今日の夕焼けがきれいすぎて、しばらく立ち止まってしまった。",
+    "Reading list for the weekend: two novels and a book on typography.",
+    "新しいキーボードが届いた。打鍵感が最高で、つい長文を書いてしまう。",
+    "Reminder: back up your files before the long weekend.",
+    "駅前の本屋さん、品揃えが変わって面白くなっていた。",
+    "The train was ten minutes late, but the view of the mountains made up for it.",
+    "週末は家でカレーを煮込む予定。スパイスを何種類入れるか悩み中。",
+    "Small tip: name your variables after what they mean, not what they hold.",
+]
+
+STYLE = """<style>
+body{margin:0;font:15px "Noto Sans CJK JP","DejaVu Sans",sans-serif;color:#0f1419;background:#fff}
+header[role=banner]{position:fixed;left:0;top:0;bottom:0;width:68px;border-right:1px solid #eff3f4}
+nav[aria-label=Primary] a{display:block;width:36px;height:36px;margin:14px 16px;border-radius:50%;
+  background:#eff3f4}
+#react-root{max-width:600px;margin:0 auto;border-left:1px solid #eff3f4;border-right:1px solid #eff3f4}
+.top{position:sticky;top:0;background:rgba(255,255,255,.92);border-bottom:1px solid #eff3f4}
+.top h2{margin:0;padding:12px 16px 4px;font-size:20px}
+.tabs{display:flex}.tabs div{flex:1;text-align:center;padding:12px 0;color:#536471}
+.tabs div.on{color:#0f1419;font-weight:bold;box-shadow:inset 0 -4px #1d9bf0}
+.compose{display:flex;padding:12px 16px;border-bottom:1px solid #eff3f4;color:#536471}
+.compose span{flex:1;padding-top:8px;font-size:19px}
+.btn{background:#1d9bf0;color:#fff;border-radius:18px;padding:8px 16px;font-weight:bold;align-self:center}
+article{display:flex;padding:12px 16px;border-bottom:1px solid #eff3f4}
+.av{flex:none;width:40px;height:40px;border-radius:50%;color:#fff;font-weight:bold;text-align:center;
+  line-height:40px;margin-right:12px}
+.c{flex:1;min-width:0}.h{color:#536471}.h b{color:#0f1419}.t{margin:2px 0 10px;line-height:1.4}
+.g{display:flex;justify-content:space-between;max-width:420px;color:#536471;font-size:13px}
+</style>"""
+
+
+def _post(n):
+    name, handle, colour = _PEOPLE[n % len(_PEOPLE)]
+    text = _TEXTS[(n * 3) % len(_TEXTS)]
+    promoted = n % 10 == 9
+    when = "広告" if promoted else f"{n % 23 + 1}時間"
+    label = '<span>Ad</span>' if promoted else ""
+    return (
+        '<div data-testid="cellInnerDivider"><div><article data-testid="tweet" tabindex="0">'
+        f'<div class="av" style="background:{colour}">{html.escape(name[0])}</div>'
+        f'<div class="c"><div class="h"><b>{html.escape(name)}</b> @{handle} · '
+        f'<time>{when}</time> {label}</div>'
+        f'<div class="t" lang="ja">{html.escape(text)}</div>'
+        f'<div class="g" role="group"><span>返信 {n * 7 % 40}</span><span>リポスト {n * 5 % 30}</span>'
+        f'<span>いいね {n * 13 % 200}</span><span>表示 {n * 37 % 90 / 10 + 0.4:.1f}万</span></div>'
+        '</div></article></div></div>')
+
+
+def timeline_body(heading, posts=30):
+    """The body of a section page: banner, heading with two tabs, a compose
+    line and `posts` posts."""
+    nav = "".join(f'<a href="#" aria-label="{label}"></a>'
+                  for label in ("Home", "Explore", "Notifications", "Messages", "Profile"))
+    return (
+        f'<header role="banner"><nav aria-label="Primary">{nav}</nav></header>'
+        '<div id="react-root"><div><main>'
+        f'<div class="top"><h2>{html.escape(heading)}</h2>'
+        '<div class="tabs"><div class="on">おすすめ</div><div>フォロー中</div></div></div>'
+        '<div class="compose"><div class="av" style="background:#8899a6">A</div>'
+        '<span>いまどうしてる？</span><div class="btn">ポストする</div></div>'
+        '<section aria-label="Timeline">' + "".join(_post(n) for n in range(posts)) +
+        '</section></main></div></div>')
+
+
+def set_section_pages(server, user, posts=30):
+    """Serves every section address on the stand-in; returns their paths in
+    table order (home first)."""
+    paths = []
+    for path, title, heading in SECTIONS:
+        path, title, heading = (s.format(user=user) for s in (path, title, heading))
+        server.set_page(path, title=title, head=STYLE, body=timeline_body(heading, posts))
+        paths.append(path)
+    return paths
