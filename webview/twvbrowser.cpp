@@ -1,5 +1,6 @@
 #include "webview/twvbrowser.h"
 
+#include "webview/documentscript.h"
 #include "webview/twvloader.h"
 #include "webview/twvview.h"
 #include "webview/twvwindowparent.h"
@@ -259,15 +260,9 @@ bool TWVBrowser::AddScriptToExecuteOnDocumentCreated(const QString &script)
 {
     if (!FView)
         return false;
-    QWebEngineScript s;
     const QString id = QString::number(++FScriptSerial);
-    s.setName(QStringLiteral("zab-script-") + id);
-    s.setSourceCode(script);
-    s.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    // Scripts that patch the page's own objects must share its world.
-    s.setWorldId(QWebEngineScript::MainWorld);
-    s.setRunsOnSubFrames(true);
-    FView->page()->scripts().insert(s);
+    FView->page()->scripts().insert(
+        DocumentCreationScript(QStringLiteral("zab-script-") + id, script));
     // Qt registers at once; the contract is a completion through the loop.
     QTimer::singleShot(0, this, [this, id] {
         emit OnAddScriptToExecuteOnDocumentCreatedCompleted(0, id);

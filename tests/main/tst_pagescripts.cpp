@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "webview/documentscript.h"
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -78,17 +80,6 @@ const QString AskSwitches = QStringLiteral(
     "['rweb_media_carousel_enabled', 'responsive_web_profile_redesign_enabled', 'other']"
     ".map(function (n) { return String(sw.isTrue(n)); }).join('|')");
 
-QWebEngineScript DocumentScript(const QString &name, const QString &source)
-{
-    QWebEngineScript script;
-    script.setName(name);
-    script.setSourceCode(source);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    return script;
-}
-
 } // namespace
 
 class TestPageScripts : public QObject
@@ -126,10 +117,10 @@ bool TestPageScripts::open(const QByteArray &html, int scripts, const QString &b
 {
     auto *page = new QWebEnginePage(profile, view);
     if (!before.isEmpty())
-        page->scripts().insert(DocumentScript(QStringLiteral("before"), before));
+        page->scripts().insert(DocumentCreationScript(QStringLiteral("before"), before));
     for (int order = 0; order < PageScriptCount(); ++order) {
         if (scripts & (1 << order))
-            page->scripts().insert(DocumentScript(QString::number(order), PageScriptText(order)));
+            page->scripts().insert(DocumentCreationScript(QString::number(order), PageScriptText(order)));
     }
     QWebEnginePage *old = view->page();
     view->setPage(page);

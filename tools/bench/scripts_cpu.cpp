@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "webview/documentscript.h"
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -119,17 +121,6 @@ const char *const ObserverClock = R"(
 })();
 )";
 
-QWebEngineScript DocumentScript(const QString &name, const QString &source)
-{
-    QWebEngineScript script;
-    script.setName(name);
-    script.setSourceCode(source);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    return script;
-}
-
 QVariant RunJs(QWebEnginePage *page, const QString &code)
 {
     bool done = false;
@@ -153,10 +144,10 @@ Run RunOnce(QWebEngineProfile *profile, QWebEngineView *view, bool scriptsOn)
 {
     Run run;
     auto *page = new QWebEnginePage(profile, view);
-    page->scripts().insert(DocumentScript(QStringLiteral("clock"), QString::fromLatin1(ObserverClock)));
+    page->scripts().insert(DocumentCreationScript(QStringLiteral("clock"), QString::fromLatin1(ObserverClock)));
     if (scriptsOn) {
         for (int order = 0; order < PageScriptCount(); ++order)
-            page->scripts().insert(DocumentScript(QString::number(order), PageScriptText(order)));
+            page->scripts().insert(DocumentCreationScript(QString::number(order), PageScriptText(order)));
     }
     view->setPage(page);
     QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
