@@ -2,6 +2,7 @@
 
 #include "webview/documentscript.h"
 #include "webview/twvloader.h"
+#include "webview/twvpage.h"
 #include "webview/twvview.h"
 #include "webview/twvwindowparent.h"
 
@@ -60,7 +61,7 @@ bool TWVBrowser::CreateBrowser(TWVWindowParent *parent)
         return false;
     }
     FView = new TWVView(parent);
-    auto *page = new QWebEnginePage(loader->Profile(), FView);
+    auto *page = new TWVPage(loader->Profile(), FView);
     // Off by default in this engine: without it a page's video cannot go
     // full screen, and the window never hears of it.
     page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);

@@ -1,0 +1,3 @@
+#include "webview/twvpage.h"
+
+TWVPage::TWVPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) {}
