@@ -3,7 +3,6 @@ lands in the download folder and nowhere else, under a free name; the
 downloads view comes up and its actions are reached by keyboard; a folder that
 cannot take files is reported instead of made."""
 
-import html
 import os
 import urllib.parse
 
@@ -24,13 +23,12 @@ def links_page(names):
     return zh.html_page("Home / X", body)
 
 
-def tree(root):
-    """Every file below `root`, as paths relative to it."""
-    found = set()
-    for folder, _, files in os.walk(root):
-        for f in files:
-            found.add(os.path.relpath(os.path.join(folder, f), root))
-    return found
+def read(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except OSError:
+        return None
 
 
 class Downloads(zh.ZabTestCase):
@@ -58,40 +56,40 @@ class Downloads(zh.ZabTestCase):
         h.click(self.win, 150, PAGE_TOP + 8 + 60 * self.names.index(name) + 25)
         h.server.wait_for_request(f"/dl/{name}", since=mark)
 
-    def before_run(self):
-        """Files of the run folder before the downloads (the engine's own aside)."""
-        return {p for p in tree(self.h.dir) if not p.startswith(("ZABCache", "home/.pki"))}
-
-    def new_files(self, before):
-        return {p for p in tree(self.h.dir)
-                if not p.startswith(("ZABCache", "home/.pki", "home/.cache"))} - before
+    def files(self):
+        """Files anywhere in the run folder, relative to it; the engine's data,
+        its caches and the harness's logs aside."""
+        found = set()
+        for folder, _, names in os.walk(self.h.dir):
+            for n in names:
+                found.add(os.path.relpath(os.path.join(folder, n), self.h.dir))
+        return {p for p in found if not p.startswith(("ZABCache/", "home/.pki/", "home/.cache/"))
+                and not (os.sep not in p and p.endswith((".txt", ".log", ".png")))}
 
     def test_names_with_paths_land_in_download_folder(self):
         h = self.h
-        folder = os.path.join(h.dir, "dl")
+        # Deep enough that "../../x" would still land in the run folder.
+        folder = os.path.join(h.dir, "place", "dl")
         os.makedirs(folder)
         with open(os.path.join(folder, "x"), "w") as f:
             f.write("kept")
         outside = os.path.join(h.dir, "outside", "x")
         self.start(folder, {
             "dotdot": 'attachment; filename="../../x"',
-            "absolute": f'attachment; filename="{html.escape(outside)}"',
+            "absolute": f'attachment; filename="{outside}"',
             "encoded": "attachment; filename*=UTF-8''..%2F..%2Fx",
         })
-        before = self.before_run()
-        expected = {}
+        before = self.files()
         for i, name in enumerate(self.names, 1):
             self.click(name)
             saved = os.path.join(folder, f"x ({i})")
-            zh.wait_until(lambda: zh._read_text(saved) == f"payload {name}", what=saved)
-            expected[f"dl/x ({i})"] = name
+            zh.wait_until(lambda: read(saved) == f"payload {name}", what=saved)
             if i == 1:
                 h.wait_for_window(VIEW, main=False)
         # The clash kept the file that was there; nothing was made elsewhere.
-        self.assertEqual(zh._read_text(os.path.join(folder, "x")), "kept")
-        zh.wait_until(lambda: self.new_files(before) <= set(expected), timeout=5,
-                      what="no partial files")
-        self.assertEqual(self.new_files(before), set(expected))
+        self.assertEqual(read(os.path.join(folder, "x")), "kept")
+        self.assertEqual(self.files() - before, {"place/dl/x (1)", "place/dl/x (2)",
+                                                 "place/dl/x (3)"})
         self.assertFalse(os.path.exists(os.path.dirname(outside)))
 
         # Keyboard: the view takes the focus on the newest file's "open";
@@ -108,19 +106,19 @@ class Downloads(zh.ZabTestCase):
     def test_default_folder_when_no_download_path(self):
         h = self.h
         self.start("", {"dotdot": 'attachment; filename="../../.profile"'})
-        before = self.before_run()
+        before = self.files()
         self.click("dotdot")
         saved = os.path.join(h.home, "Downloads", "profile")
-        zh.wait_until(lambda: zh._read_text(saved) == "payload dotdot", what=saved)
+        zh.wait_until(lambda: read(saved) == "payload dotdot", what=saved)
         h.wait_for_window(VIEW, main=False)
-        self.assertEqual(self.new_files(before), {"home/Downloads/profile"})
+        self.assertEqual(self.files() - before, {"home/Downloads/profile"})
         self.assertEqual(h.stop(), 0)
 
     def test_folder_that_cannot_take_files_is_reported(self):
         h = self.h
         missing = os.path.join(h.dir, "unplugged", "dl")
         self.start(missing, {"dotdot": 'attachment; filename="../x"'})
-        before = self.before_run()
+        before = self.files()
         self.click("dotdot")
         view = h.wait_for_window(VIEW, main=False)
         zh.wait_until(lambda: "download refused" in h.stderr_text(), what="the refusal")
@@ -131,7 +129,7 @@ class Downloads(zh.ZabTestCase):
         h.key(view, "space")
         h.wait_for_window_gone(view)
         self.assertEqual(h.opened(), [])
-        self.assertEqual(self.new_files(before), set())
+        self.assertEqual(self.files() - before, set())
         self.assertFalse(os.path.exists(os.path.join(h.dir, "unplugged")))
         self.assertEqual(h.stop(), 0)
 
