@@ -8,6 +8,7 @@
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
@@ -188,6 +189,8 @@ void TXFORM::FormCreate()
     });
     loader->UserDataFolder = Status.ZABCache;
     loader->StartWebView2();
+    // Downloads show up beside the window, with an indicator on the top bar.
+    (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
 
     if (!Options.UserID.isEmpty() && QFileInfo(Status.ZABCache).isDir()) {
         BuildTabTable();

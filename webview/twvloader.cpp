@@ -1,5 +1,7 @@
 #include "webview/twvloader.h"
 
+#include "webview/twvdownloadmanager.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -10,7 +12,10 @@
 
 TWVLoader *GlobalWebView2Loader = nullptr;
 
-TWVLoader::TWVLoader(QObject *parent) : QObject(parent) {}
+TWVLoader::TWVLoader(QObject *parent)
+    : QObject(parent), FDownloads(new TWVDownloadManager(this))
+{
+}
 
 TWVLoader::~TWVLoader()
 {
@@ -63,9 +68,9 @@ void TWVLoader::CreateEnvironment()
 
 void TWVLoader::AcceptDownload(QWebEngineDownloadRequest *download)
 {
-    // Qt cancels a download that is not accepted here; it goes to the
-    // profile's download folder like the engine's other downloads.
-    download->accept();
+    // Qt cancels a download that is not accepted here. The folder is the
+    // profile's, which the tabs set from the settings.
+    FDownloads->Handle(download, FProfile->downloadPath());
 }
 
 void TWVLoader::Fail(const QString &message)

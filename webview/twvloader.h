@@ -7,6 +7,7 @@
 
 class QWebEngineProfile;
 class QWebEngineDownloadRequest;
+class TWVDownloadManager;
 
 class TWVLoader : public QObject {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     bool InitializationError() const { return FFailed; }
     QString ErrorMessage() const { return FErrorMessage; }
     QWebEngineProfile *Profile() const { return FProfile; }
+    TWVDownloadManager *Downloads() const { return FDownloads; }
 
 signals:
     void OnInitializationError();
@@ -36,6 +38,7 @@ private:
     void AcceptDownload(QWebEngineDownloadRequest *download);
 
     QWebEngineProfile *FProfile = nullptr;
+    TWVDownloadManager *FDownloads = nullptr;
     bool FStarted = false;
     bool FInitialized = false;
     bool FFailed = false;

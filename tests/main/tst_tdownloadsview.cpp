@@ -1,0 +1,121 @@
+// The downloads view: it comes up by itself when a download starts, shows each
+// outcome in words, and its actions hand the system the saved file or its
+// folder and nothing else.
+
+#include "main/tdownloadsview.h"
+#include "webview/twvdownloadmanager.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+class TestDownloadsView : public QObject {
+    Q_OBJECT
+public slots:
+    void Opened(const QUrl &url) { FOpened << url; }
+
+private:
+    QList<QUrl> FOpened;
+
+    static QString Text(QWidget *row, const char *name)
+    {
+        return row->findChild<QLabel *>(name)->text();
+    }
+    static QPushButton *Button(QWidget *row, const char *name)
+    {
+        return row->findChild<QPushButton *>(name);
+    }
+    // A download folder and a view of its downloads beside a window.
+    struct Fixture {
+        QTemporaryDir root;
+        QString folder = root.filePath("dl");
+        QWidget window;
+        TWVDownloadManager manager;
+        TDownloadsView view{&manager, &window};
+        Fixture() { QDir().mkdir(folder); }
+        // A download saved as `name` with `bytes` in it.
+        int Saved(const QString &name, int bytes)
+        {
+            const int id = manager.Place(name, folder).Id;
+            QFile file(folder + "/" + manager.Entry(id)->FileName);
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray(bytes, 'x'));
+            file.close();
+            manager.Finish(id, TWVDownloadManager::Done, QString());
+            return id;
+        }
+    };
+
+private slots:
+    void init()
+    {
+        FOpened.clear();
+        QDesktopServices::setUrlHandler("file", this, "Opened");
+    }
+    void cleanup() { QDesktopServices::unsetUrlHandler("file"); }
+
+    void showsEachOutcome()
+    {
+        Fixture f;
+        TWVDownloadManager &manager = f.manager;
+        TDownloadsView &view = f.view;
+        QVERIFY(!view.isVisible());
+
+        const int running = manager.Place("../report.pdf", f.folder).Id;
+        QVERIFY(view.isVisible());
+        QWidget *row = view.Row(running);
+        QCOMPARE(Text(row, "name"), QString("report.pdf"));
+        QVERIFY(!Button(row, "open")->isEnabled());
+        QVERIFY(!Button(row, "folder")->isEnabled());
+
+        row = view.Row(f.Saved("../notes.txt", 2048));
+        QCOMPARE(Text(row, "name"), QString("notes.txt"));
+        QCOMPARE(Text(row, "status"), QString("完了 (2.0 kB)"));
+        QVERIFY(Button(row, "open")->isEnabled());
+        QVERIFY(Button(row, "folder")->isEnabled());
+
+        const QString missing = f.root.filePath("missing");
+        row = view.Row(manager.Place("a.zip", missing).Id);
+        QCOMPARE(Text(row, "status"), "失敗: 保存先のフォルダがありません: " + missing);
+        QVERIFY(!Button(row, "open")->isEnabled());
+
+        const int broken = manager.Place("b.zip", f.folder).Id;
+        manager.Finish(broken, TWVDownloadManager::Failed, "ネットワークエラー");
+        QCOMPARE(Text(view.Row(broken), "status"), QString("失敗: ネットワークエラー"));
+        QVERIFY(!Button(view.Row(broken), "folder")->isEnabled());
+
+        // Escape puts it away; it stays a window of its own, not a dialog.
+        QVERIFY(!view.isModal());
+        QTest::keyClick(&view, Qt::Key_Escape);
+        QVERIFY(!view.isVisible());
+    }
+
+    void actionsHandOverSavedFileOnly()
+    {
+        Fixture f;
+        const QString folder = f.folder;
+        TDownloadsView &view = f.view;
+        const int id = f.Saved("a.txt", 1);
+
+        QTest::mouseClick(Button(view.Row(id), "open"), Qt::LeftButton);
+        QTest::mouseClick(Button(view.Row(id), "folder"), Qt::LeftButton);
+        QCOMPARE(FOpened, QList<QUrl>({QUrl::fromLocalFile(folder + "/a.txt"),
+                                       QUrl::fromLocalFile(folder)}));
+
+        // The file was swapped for a link to somewhere else: nothing leaves.
+        QVERIFY(QFile::remove(folder + "/a.txt"));
+        QVERIFY(QFile::link("/etc/hostname", folder + "/a.txt"));
+        FOpened.clear();
+        QTest::mouseClick(Button(view.Row(id), "open"), Qt::LeftButton);
+        QTest::mouseClick(Button(view.Row(id), "folder"), Qt::LeftButton);
+        QCOMPARE(FOpened, QList<QUrl>());
+    }
+};
+
+QTEST_MAIN(TestDownloadsView)
+#include "tst_tdownloadsview.moc"

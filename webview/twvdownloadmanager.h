@@ -1,0 +1,66 @@
+#pragma once
+// Every download of the profile: named from the page's hint but never placed
+// by it, kept inside the download folder, and tracked for the downloads view.
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QWebEngineDownloadRequest;
+
+class TWVDownloadManager : public QObject {
+    Q_OBJECT
+public:
+    enum TState { InProgress, Done, Failed };
+    struct TEntry {
+        int Id = 0;
+        QString FileName;  // as saved, or the page's hint reduced, when refused
+        QString Folder;
+        qint64 Received = 0;
+        qint64 Total = -1; // -1 while unknown
+        TState State = InProgress;
+        QString Reason;    // why it failed
+        QString Path() const { return Folder + QLatin1Char('/') + FileName; }
+    };
+
+    explicit TWVDownloadManager(QObject *parent = nullptr);
+
+    // The folder the profile would create on its own when it is missing:
+    // the user's standard download folder, which is not the page's choice.
+    QString StandardFolder;
+
+    // Names, places and accepts the engine's request in `folder`, or cancels
+    // it when nothing can be saved there. Must run inside the profile's
+    // download signal.
+    void Handle(QWebEngineDownloadRequest *download, const QString &folder);
+
+    // The decision of Handle without the engine: a new entry (announced by
+    // Added) with a free name in `folder`, or a failed one with the reason.
+    const TEntry &Place(const QString &suggestedName, const QString &folder);
+
+    // Why nothing can be saved in `folder`; empty when it can.
+    static QString FolderProblem(const QString &folder);
+
+    // Records the outcome of a running download and frees its name.
+    void Finish(int id, TState state, const QString &reason);
+
+    const QList<TEntry> &Entries() const { return FEntries; }
+    const TEntry *Entry(int id) const;
+    // The saved file of a finished download while it is still in its
+    // folder; empty otherwise. Nothing else is handed to the system.
+    QString FinishedFile(int id) const;
+
+signals:
+    void Added(int id);
+    void Progress(int id);
+    void Finished(int id);
+
+private:
+    TEntry *Find(int id);
+    QString FreeName(const QString &folder, const QString &name) const;
+
+    QList<TEntry> FEntries;
+    QSet<QString> FReserved; // paths of downloads still running
+    int FNextId = 1;
+};
