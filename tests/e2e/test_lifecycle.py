@@ -21,6 +21,8 @@ CORNER = "position:fixed;left:0;top:0;width:300px;height:200px"
 ALERT_ON_CLICK = (f'<div style="{CORNER};background:#fc0" '
                   'onclick="setTimeout(function () { alert(\'page asks\'); }, 0)">alert</div>')
 CHOOSER_ON_CLICK = f'<input type="file" style="{CORNER}">'
+# A zoom step changes the page's device pixel ratio (and its size).
+REPORT_ZOOM = "<script>addEventListener('resize', function () { __harnessReport('zoom'); });</script>"
 ALERT_LOOP = ("<script>addEventListener('load', function () {"
               "setTimeout(function () { while (true) alert('again'); }, 300); });</script>")
 
@@ -43,35 +45,40 @@ class Case(zh.ZabTestCase):
                              alive=self.h._check_alive)[0]
 
 
+# Ways the program is told to end.
+ENDINGS = {
+    "SIGTERM": lambda h, win: h.terminate(),
+    "SIGHUP": lambda h, win: h.proc.send_signal(signal.SIGHUP),
+    "F10": lambda h, win: h.key(win, "F10"),
+    "close_box": lambda h, win: h.close(win),
+}
+
+
 class DialogAtShutdown(Case):
-    WAYS = {
-        "SIGTERM": lambda h, win: h.terminate(),
-        "SIGHUP": lambda h, win: h.proc.send_signal(signal.SIGHUP),
-        "F10": lambda h, win: h.key(win, "F10"),
-        "close box": lambda h, win: h.close(win),
-    }
+    """One test per page dialog and way to end, each in a folder of its own:
+    the engine keeps a site's zoom in its data folder between runs."""
 
-    def ends_in_order(self, page_body):
+    def ends_in_order(self, page_body, ending):
         h = self.h
-        h.server.set_page("/home", title="Home / X", body=page_body)
-        for way, end in self.WAYS.items():
-            with self.subTest(way):
-                win = self.start_with_user()
-                h.click(win, *ZOOM_IN_BUTTON)
-                h.click(win, 100, PAGE_TOP + 50)
-                self.wait_for_dialog()
-                end(h, win)
-                self.assertEqual(h.wait_exit(timeout=30), 0, h.stderr_tail())
-                settings = h.read_settings()
-                self.assertEqual(settings["ZoomStep"]["TAB01_ZStep"], "7")
-                self.assertEqual(settings["Option"]["UserID"], "alice")
-                h.kill()
+        h.server.set_page("/home", title="Home / X", body=page_body, head=REPORT_ZOOM)
+        win = self.start_with_user()
+        mark = h.server.mark()
+        h.click(win, *ZOOM_IN_BUTTON)
+        h.server.wait_for_report("/home", kind="zoom", since=mark,
+                                 where=lambda r: r["dpr"] > 1.05)
+        h.click(win, 100, PAGE_TOP + 50)
+        self.wait_for_dialog()
+        ENDINGS[ending](h, win)
+        self.assertEqual(h.wait_exit(timeout=30), 0, h.stderr_tail())
+        settings = h.read_settings()
+        self.assertEqual(settings["ZoomStep"]["TAB01_ZStep"], "7")
+        self.assertEqual(settings["Option"]["UserID"], "alice")
 
-    def test_alert(self):
-        self.ends_in_order(ALERT_ON_CLICK)
 
-    def test_file_chooser(self):
-        self.ends_in_order(CHOOSER_ON_CLICK)
+for _dialog, _body in (("alert", ALERT_ON_CLICK), ("file_chooser", CHOOSER_ON_CLICK)):
+    for _ending in ENDINGS:
+        setattr(DialogAtShutdown, f"test_{_dialog}_{_ending}",
+                lambda self, body=_body, ending=_ending: self.ends_in_order(body, ending))
 
 
 class DialogLoop(Case):
