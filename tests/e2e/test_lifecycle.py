@@ -8,11 +8,9 @@ import subprocess
 import time
 
 import zabharness as zh
-from test_badge import TAB_ROW_Y, tab_strip_end
+from test_badge import tab_strip_end
 
 MAIN_TITLE = "ver 0.43"
-# The page's dialogs are named after its origin.
-DIALOG_TITLE = "https://x.com"
 ZOOM_IN_BUTTON = (620, 18)
 CLOSE_TAB_BUTTON = (40 + 13, 5 + 13)
 PAGE_TOP = 65
@@ -38,7 +36,8 @@ class Case(zh.ZabTestCase):
         return h.wait_for_window(MAIN_TITLE, main=True)
 
     def dialog_windows(self):
-        return [w for w, name in self.h.windows(DIALOG_TITLE) if w != self.h.main_window]
+        """The program's windows other than the main window."""
+        return [w for w, _ in self.h.windows() if w != self.h.main_window]
 
     def wait_for_dialog(self):
         return zh.wait_until(self.dialog_windows, 30, "the page's dialog", interval=0.1,
@@ -142,8 +141,11 @@ class TitleFlood(Case):
         return h.server.wait_for_report("/notifications", kind=kind, since=mark, where=where)
 
     def strip_end_becomes(self, win, test, what):
-        return zh.wait_until(lambda: (lambda e: e if test(e) else None)(tab_strip_end(self.h, win)),
-                             10, what, interval=0.1, alive=self.h._check_alive)
+        """Waits until the right end of the tab strip passes `test`; returns it."""
+        def check():
+            end = tab_strip_end(self.h, win)
+            return end if test(end) else None
+        return zh.wait_until(check, 10, what, interval=0.1, alive=self.h._check_alive)
 
     def test_window_keeps_answering_and_shows_the_last_badge(self):
         h = self.h
