@@ -15,10 +15,10 @@ int main(int argc, char *argv[])
     if (!instance.TryBecomePrimary())
         return 0;
 
-    // SIGTERM, SIGINT and the end of the session close the window the
-    // orderly way, so zoom steps and settings are kept, without waiting for
-    // an answer that nobody will give; a settings dialog in the way is
-    // cancelled first.
+    // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
+    // the orderly way, so zoom steps and settings are kept, without waiting
+    // for an answer that nobody will give; a settings dialog in the way is
+    // cancelled first, a page's dialog by the window itself.
     bool quitRequested = false;
     auto quit = [&quitRequested] {
         quitRequested = true;

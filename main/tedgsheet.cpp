@@ -5,6 +5,7 @@
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
+#include "util/throttle.h"
 #include "util/titlebadge.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
@@ -22,6 +23,7 @@ constexpr int SEARCH_SELECTION_ID = 1001;
 const QString SearchCaption = QStringLiteral("選択文字列を Google で検索");
 const QString NotifyTab = QStringLiteral("通知");
 const QString ChatTab = QStringLiteral("チャット");
+constexpr int TitleInterval = 250;
 }
 
 TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
@@ -33,6 +35,13 @@ TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
                             .toUpper());
     FWVB = new TWVBrowser(AOwner);
     FWVP->setBrowser(FWVB);
+    // A page may change its title hundreds of times a second: caption, badge
+    // and LED follow the latest title a few times a second at most.
+    auto showLatest = [this] {
+        if (FWVB)
+            ShowTitle(FWVB->DocumentTitle());
+    };
+    FTitleThrottle = new TThrottle(TitleInterval, showLatest, this);
 }
 
 TEDGSheet::~TEDGSheet()
@@ -60,6 +69,8 @@ void TEDGSheet::setPageControl(QTabWidget *pageControl)
 
 void TEDGSheet::setCaption(const QString &caption)
 {
+    if (caption == FCaption)
+        return; // a new tab text lays the whole tab bar out again
     FCaption = caption;
     if (FPageControl) {
         const int index = FPageControl->indexOf(this);
@@ -202,7 +213,7 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
 
 void TEDGSheet::WVBDocumentTitleChanged()
 {
-    ShowTitle(FWVB->DocumentTitle());
+    FTitleThrottle->Request();
 }
 
 void TEDGSheet::ShowTitle(const QString &title)

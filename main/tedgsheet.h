@@ -12,6 +12,7 @@ class QAction;
 class QEvent;
 class QMenu;
 class QTabWidget;
+class TThrottle;
 class TWVBrowser;
 class TWVWindowParent;
 struct TWVNewWindowRequest;
@@ -79,4 +80,5 @@ private:
     int FGoogleCmdID = 0;
     QPointer<QTabWidget> FPageControl;
     QString FCaption;
+    TThrottle *FTitleThrottle = nullptr;
 };

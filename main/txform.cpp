@@ -14,6 +14,7 @@
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/waitwithmessages.h"
+#include "webview/tdialogguard.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 
@@ -230,6 +231,15 @@ void TXFORM::CloseUnattended()
 
 void TXFORM::closeEvent(QCloseEvent *event)
 {
+    // A page's dialog is waiting on the stack of the engine's call: end it
+    // (and every later one), then close from the event loop once it has
+    // returned, never with the pages still inside that call.
+    if (TDialogGuard::IsOpen()) {
+        event->ignore();
+        TDialogGuard::Refuse();
+        TDialogGuard::WhenClosed(nullptr, this, [this] { close(); });
+        return;
+    }
     bool canClose = true;
     FormCloseQuery(canClose);
     if (canClose)

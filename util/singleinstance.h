@@ -1,9 +1,11 @@
 #pragma once
-// One ZAB per folder: the browser data folder beside the executable must not
-// be opened by two processes. A second start hands over to the first.
+// One ZAB per data folder: the browser data beside the executable must not be
+// opened by two processes, whatever their environment. The lock lives in the
+// folder itself; a second start hands over to the first and ends.
 
 #include <QLockFile>
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 class QLocalServer;
@@ -11,19 +13,31 @@ class QLocalServer;
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
-    // key names the folder, e.g. the executable's folder.
-    explicit TSingleInstance(const QString &key, QObject *parent = nullptr);
+    // folder: the data folder, i.e. the executable's folder.
+    explicit TSingleInstance(const QString &folder, QObject *parent = nullptr);
     ~TSingleInstance() override;
 
-    // True when this process is the first for the key; otherwise the first
-    // one has been asked to come forward and this one should end.
+    // True when this process is the first for the folder; otherwise the
+    // first one has been asked to come forward and this one should end.
     bool TryBecomePrimary();
+
+    // Where the lock is: in the folder, or (folder not writable) in a place
+    // of the user's that does not depend on the environment.
+    QString LockPath() const;
+    // The names the first process may listen on, in the order tried; all
+    // derive from the folder only.
+    QStringList ServerNames() const { return FServerNames; }
 
 signals:
     void ActivationRequested();
 
 private:
-    QString FName;
+    bool HandOver();
+    void Listen();
+
+    QString FFolder;
+    QString FFallbackStem;
+    QStringList FServerNames;
     std::unique_ptr<QLockFile> FLock;
     QLocalServer *FServer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "webview/twvbrowser.h"
 
 #include "webview/documentscript.h"
+#include "webview/tdialogguard.h"
 #include "webview/twvloader.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
@@ -42,6 +43,19 @@ TWVBrowser::TWVBrowser(QObject *owner) : QObject(owner) {}
 
 TWVBrowser::~TWVBrowser()
 {
+    QWebEnginePage *page = Page();
+    if (page && TDialogGuard::IsOpen(page)) {
+        // The engine's call that shows the page's dialog is still on the
+        // stack: end the dialog and let the view go once that call has
+        // returned. Kept by the window meanwhile, so it still goes before
+        // the profile.
+        QPointer<TWVView> view = FView;
+        view->hide();
+        view->setParent(qobject_cast<QWidget *>(parent()));
+        TDialogGuard::Refuse(page);
+        TDialogGuard::WhenClosed(page, view, [view] { view->deleteLater(); });
+        return;
+    }
     delete FView.data();
 }
 

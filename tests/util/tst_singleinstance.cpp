@@ -1,0 +1,62 @@
+// One program per data folder: a second start from the folder, whatever its
+// temp folder, is refused and asks the first to come forward; the folder is
+// free again once the first has gone.
+
+#include "util/singleinstance.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+
+private slots:
+    void secondStartHandsOver_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("lockInFolder");
+        QVERIFY(root.isValid());
+        QTest::newRow("short path") << root.filePath("short") << true;
+        // Too long a path for a local socket in the folder.
+        QTest::newRow("long path") << root.filePath(QString(120, QLatin1Char('d'))) << true;
+        // No file can be made there (as a folder that is not writable).
+        QTest::newRow("no lock in the folder") << root.filePath("missing/folder") << false;
+    }
+    void secondStartHandsOver()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, lockInFolder);
+        if (lockInFolder)
+            QVERIFY(QDir().mkpath(folder));
+        const QByteArray tmp = qgetenv("TMPDIR");
+        QTemporaryDir firstTmp, secondTmp;
+
+        qputenv("TMPDIR", firstTmp.path().toLocal8Bit());
+        auto first = std::make_unique<TSingleInstance>(folder);
+        QVERIFY(first->TryBecomePrimary());
+        QCOMPARE(QFileInfo(first->LockPath()).absolutePath() == QFileInfo(folder).absoluteFilePath(),
+                 lockInFolder);
+        QSignalSpy raised(first.get(), &TSingleInstance::ActivationRequested);
+
+        qputenv("TMPDIR", secondTmp.path().toLocal8Bit());
+        {
+            TSingleInstance second(folder);
+            QVERIFY(!second.TryBecomePrimary());
+        }
+        QTRY_COMPARE(raised.count(), 1);
+
+        first.reset();
+        TSingleInstance next(folder);
+        QVERIFY(next.TryBecomePrimary());
+        if (tmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
