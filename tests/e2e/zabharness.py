@@ -915,6 +915,10 @@ class Harness:
         try:
             self.exe = os.path.join(self.dir, exe_name or os.path.basename(exe))
             shutil.copy2(exe, self.exe)
+            # The spelling dictionaries ship beside the executable.
+            dicts = os.path.join(os.path.dirname(exe), "qtwebengine_dictionaries")
+            if os.path.isdir(dicts):
+                shutil.copytree(dicts, os.path.join(self.dir, "qtwebengine_dictionaries"))
             root, _ = os.path.splitext(self.exe)
             self.settings_path = root + ".ENV"
             self.cache_dir = os.path.join(self.dir, "ZABCache")
@@ -968,6 +972,9 @@ class Harness:
             "PATH": self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
             "BROWSER": os.path.join(self.bin, "xdg-open"),
             "QTWEBENGINE_CHROMIUM_FLAGS": " ".join(self.chromium_flags),
+            # Never the machine's own session bus: a bus that is not there,
+            # unless a test passes one of its own.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.dir, "no-session-bus"),
         })
         if "LANG" not in env and "LC_ALL" not in env:
             env["LANG"] = "C.UTF-8"
