@@ -17,11 +17,6 @@ signals:
     // The standard menu is about to open; handlers may add items to it.
     void ContextMenuRequested(QMenu *menu);
 
-public:
-    // The engine's suggestions for a misspelt word under the pointer, on top
-    // of the menu; each replaces the word.
-    void AddSpellingSuggestions(QMenu *menu);
-
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 };

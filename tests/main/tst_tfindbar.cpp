@@ -6,14 +6,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <unistd.h>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 class TestTFindBar : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Chromium's sandbox refuses to start as root.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+
     void findsCountsAndCloses()
     {
         QTabWidget host;
@@ -27,7 +37,8 @@ private slots:
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         view->setHtml(QStringLiteral("<html><body>%1</body></html>").arg(body));
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
         QVERIFY(loaded.wait(20000));
 
         TFindBar bar(&host);

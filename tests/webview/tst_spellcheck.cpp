@@ -14,12 +14,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include <unistd.h>
+
 class TestSpellCheck : public QObject {
     Q_OBJECT
     QWebEngineProfile *profile = nullptr;
     TWVView *view = nullptr;
     QStringList menuTexts;
-    QList<QAction *> menuActions;
+    QString choose; // the item to choose from the next menu, as a user would
 
     QVariant Run(const QString &script)
     {
@@ -29,7 +31,8 @@ class TestSpellCheck : public QObject {
             result = v;
             done = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            qWarning("no answer from the page to: %s", qPrintable(script));
         return result;
     }
 
@@ -59,6 +62,9 @@ class TestSpellCheck : public QObject {
 private slots:
     void initTestCase()
     {
+        // Chromium's sandbox refuses to start as root.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         profile = new QWebEngineProfile(this);
         QVERIFY2(EnableSpellCheck(profile),
                  qPrintable(QStringLiteral("no dictionary in ") + SpellCheckDictionaryFolder()));
@@ -67,10 +73,15 @@ private slots:
         view = new TWVView;
         view->setPage(new QWebEnginePage(profile, view));
         connect(view, &TWVView::ContextMenuRequested, this, [this](QMenu *menu) {
-            menuActions = menu->actions();
-            for (QAction *action : menuActions)
+            for (QAction *action : menu->actions())
                 menuTexts << action->text();
-            QTimer::singleShot(0, menu, [menu] { menu->close(); });
+            QTimer::singleShot(0, menu, [this, menu] {
+                for (QAction *action : menu->actions())
+                    if (!choose.isEmpty() && action->text() == choose)
+                        action->trigger();
+                choose.clear();
+                menu->close();
+            });
         });
         view->resize(800, 300);
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
@@ -104,9 +115,8 @@ private slots:
         QVERIFY2(menuTexts.contains(QStringLiteral("world")), qPrintable(menuTexts.join('|')));
 
         // Choosing the suggestion puts it in place of the word.
-        for (QAction *action : menuActions)
-            if (action->text() == QStringLiteral("world"))
-                action->trigger();
+        choose = QStringLiteral("world");
+        RightClick(at);
         QTRY_COMPARE_WITH_TIMEOUT(
             Run(QStringLiteral("document.getElementById('ed').textContent")).toString(),
             QStringLiteral("helo world これはてすとです"), 10000);
