@@ -962,7 +962,9 @@ class Harness:
         env = dict(os.environ)
         for k in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
                   "KDE_FULL_SESSION", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                  "QTWEBENGINE_DISABLE_SANDBOX", "WAYLAND_DISPLAY", "DEFAULT_BROWSER"):
+                  "QTWEBENGINE_DISABLE_SANDBOX", "WAYLAND_DISPLAY", "DEFAULT_BROWSER",
+                  # Never the machine's own session bus; a test may pass one.
+                  "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(k, None)
         env.update({
             "HOME": self.home,
@@ -972,9 +974,6 @@ class Harness:
             "PATH": self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
             "BROWSER": os.path.join(self.bin, "xdg-open"),
             "QTWEBENGINE_CHROMIUM_FLAGS": " ".join(self.chromium_flags),
-            # Never the machine's own session bus: a bus that is not there,
-            # unless a test passes one of its own.
-            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.dir, "no-session-bus"),
         })
         if "LANG" not in env and "LC_ALL" not in env:
             env["LANG"] = "C.UTF-8"
