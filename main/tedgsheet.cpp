@@ -208,6 +208,10 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
     args->Handled = true;
     if (args->URI.isEmpty())
         return;
+    if (args->Background && Options.UseOSBrowser == 0) {
+        emit OpenBackgroundTabRequested(args->URI);
+        return;
+    }
     OpenByUseOSBrowser(args->URI);
 }
 
@@ -236,6 +240,7 @@ void TEDGSheet::ShowTitle(const QString &title)
         badge = FLastBadge;
     }
     emit LedStatusChanged(!badge.isEmpty());
+    emit BadgeChanged(FTabName, badge);
     setCaption(QStringLiteral("%1 %2").arg(FTabName, badge).trimmed());
 }
 

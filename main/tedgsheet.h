@@ -50,6 +50,10 @@ public:
 signals:
     // Wired by the main window.
     void OpenAdHocTabRequested(const QString &url);
+    // A link the user asked to open behind the current tab.
+    void OpenBackgroundTabRequested(const QString &url);
+    // The badge the caption shows now ("" for none).
+    void BadgeChanged(const QString &tabName, const QString &badge);
     void ContainsFullScreenElementChanged();
     void LedStatusChanged(bool on);
 

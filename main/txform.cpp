@@ -8,8 +8,12 @@
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
+#include "main/tfindbar.h"
+#include "main/tunreadindicator.h"
+#include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
@@ -18,6 +22,7 @@
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -83,6 +88,7 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
+    SetUpDailyUse();
     XFORM = this;
     FormCreate();
 }
@@ -189,6 +195,7 @@ void TXFORM::FormCreate()
         box->open();
     });
     loader->UserDataFolder = Status.ZABCache;
+    loader->UserAgent = Options.UserAgent;
     loader->StartWebView2();
     // Downloads show up beside the window, with an indicator on the top bar.
     (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
@@ -317,6 +324,16 @@ void TXFORM::OpenFirstTabSheets()
 
 TEDGSheet *TXFORM::OpenAdHocTab(const QString &URL)
 {
+    return NewAdHocTab(URL, true);
+}
+
+TEDGSheet *TXFORM::OpenBackgroundTab(const QString &URL)
+{
+    return NewAdHocTab(URL, false);
+}
+
+TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
+{
     auto *sheet = new TEDGSheet(this);
     WireSheet(sheet);
     sheet->FAdHoc = true;
@@ -325,7 +342,8 @@ TEDGSheet *TXFORM::OpenAdHocTab(const QString &URL)
     FSettingPage = true;
     sheet->setPageControl(ui->PBASE);
     FSettingPage = false;
-    SetActivePage(ui->PBASE->indexOf(sheet));
+    if (Activate)
+        SetActivePage(ui->PBASE->indexOf(sheet));
     QPointer<TEDGSheet> guard(sheet);
     sheet->Loaded();
     if (guard)
@@ -339,6 +357,11 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
     connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
             &TXFORM::WVBContainsFullScreenElementChanged);
     connect(sheet, &TEDGSheet::LedStatusChanged, ui->SLED, &TStatusLED::setStatus);
+    connect(sheet, &TEDGSheet::OpenBackgroundTabRequested, this, &TXFORM::OpenBackgroundTab);
+    connect(sheet, &TEDGSheet::BadgeChanged, FUnread,
+            [this, sheet](const QString &tabName, const QString &badge) {
+                FUnread->SetBadge(sheet, tabName, badge);
+            });
 }
 
 TEDGSheet *TXFORM::ActiveSheet() const
@@ -402,6 +425,8 @@ void TXFORM::CustomPanelOpen()
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
     if (confirmed && !FClosed) {
+        if (GlobalWebView2Loader)
+            GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
         BuildTabTable();
         ReMakeAllTabSheets();
     }
@@ -492,12 +517,28 @@ void TXFORM::rsbZoomUPClick()
 {
     if (TWVBrowser *browser = ActiveBrowser())
         browser->IncZoomStep();
+    ShowZoom();
 }
 
 void TXFORM::rsbZoomDNClick()
 {
     if (TWVBrowser *browser = ActiveBrowser())
         browser->DecZoomStep();
+    ShowZoom();
+}
+
+void TXFORM::ZoomReset()
+{
+    if (TWVBrowser *browser = ActiveBrowser())
+        browser->setZoomStep(6);
+    ShowZoom();
+}
+
+void TXFORM::ShowZoom()
+{
+    TWVBrowser *browser = ActiveBrowser();
+    if (browser && browser->Initialized())
+        FZoomIndicator->ShowPercent(TWVBrowser::ZoomPercent[browser->ZoomStep()]);
 }
 
 void TXFORM::rsbFullSCRClick()
@@ -551,4 +592,97 @@ bool TXFORM::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove)
         MoveFocusToEDG();
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- daily use: keys, find in page, zoom note, unread counts
+
+void TXFORM::SetUpDailyUse()
+{
+    FZoomIndicator = new TZoomIndicator(ui->PBASE);
+    FFindBar = new TFindBar(ui->PBASE);
+    connect(FFindBar, &TFindBar::Closed, this, &TXFORM::MoveFocusToEDG);
+    // The bar belongs to the page it was opened on.
+    connect(ui->PBASE, &QTabWidget::currentChanged, FFindBar, &TFindBar::Close);
+    FBrowserKeys = new TBrowserKeys(this, [this](TBrowserKeys::Command command) {
+        BrowserKeyCommand(command);
+    });
+
+    FUnread = new TUnreadIndicator(this, windowIcon());
+    connect(FUnread, &TUnreadIndicator::ShowRequested, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(FUnread, &TUnreadIndicator::SettingsRequested, this, [this] {
+        // One settings dialog at a time: an open one comes forward.
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        } else {
+            rsbCustClick();
+        }
+    });
+    connect(FUnread, &TUnreadIndicator::QuitRequested, this, [this] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        close();
+    });
+}
+
+void TXFORM::BrowserKeyCommand(int Command)
+{
+    TWVBrowser *browser = ActiveBrowser();
+    switch (TBrowserKeys::Command(Command)) {
+    case TBrowserKeys::Reload:
+        rsbReLoadClick();
+        break;
+    case TBrowserKeys::CloseTab:
+        rsbCloseClick();
+        break;
+    case TBrowserKeys::ZoomIn:
+        rsbZoomUPClick();
+        break;
+    case TBrowserKeys::ZoomOut:
+        rsbZoomDNClick();
+        break;
+    case TBrowserKeys::ZoomReset:
+        ZoomReset();
+        break;
+    case TBrowserKeys::Back:
+        if (browser && browser->CanGoBack())
+            browser->GoBack();
+        break;
+    case TBrowserKeys::Forward:
+        if (browser && browser->CanGoForward())
+            browser->GoForward();
+        break;
+    case TBrowserKeys::NextTab:
+        SelectNeighbourTab(1);
+        break;
+    case TBrowserKeys::PreviousTab:
+        SelectNeighbourTab(-1);
+        break;
+    case TBrowserKeys::Find:
+        FindInPage();
+        break;
+    case TBrowserKeys::None:
+        break;
+    }
+}
+
+void TXFORM::FindInPage()
+{
+    TWVBrowser *browser = ActiveBrowser();
+    if (browser && browser->Page())
+        FFindBar->Open(browser->Page());
+}
+
+void TXFORM::SelectNeighbourTab(int Delta)
+{
+    const int count = ui->PBASE->count();
+    if (count < 2)
+        return;
+    // As a click on the tab: the change event runs.
+    ui->PBASE->setCurrentIndex((ui->PBASE->currentIndex() + Delta + count) % count);
 }

@@ -11,8 +11,12 @@ class TXFORM;
 }
 class QMenu;
 class QTabWidget;
+class TBrowserKeys;
 class TEDGSheet;
+class TFindBar;
 class TFuncKey;
+class TUnreadIndicator;
+class TZoomIndicator;
 class TStatusLED;
 class TWVBrowser;
 
@@ -32,6 +36,8 @@ public:
     void CreateEDGSheet(int TabIDX);
     void OpenFirstTabSheets();
     TEDGSheet *OpenAdHocTab(const QString &URL);
+    // The same, left behind the active tab.
+    TEDGSheet *OpenBackgroundTab(const QString &URL);
     TWVBrowser *ActiveBrowser() const;
     TEDGSheet *ActiveSheet() const;
     bool DeleteActiveTabSheet();
@@ -59,6 +65,15 @@ public:
     void WVBContainsFullScreenElementChanged();
     void MoveFocusToEDG();
 
+    // The keys browsers share, on the active tab.
+    void BrowserKeyCommand(int Command);
+    void ZoomReset();
+    void FindInPage();
+    void SelectNeighbourTab(int Delta);
+    TFindBar *FindBar() const { return FFindBar; }
+    TZoomIndicator *ZoomIndicator() const { return FZoomIndicator; }
+    TUnreadIndicator *UnreadIndicator() const { return FUnread; }
+
     QTabWidget *PBASE() const;
     TFuncKey *FuncKey() const;
     TStatusLED *SLED() const;
@@ -79,9 +94,16 @@ private:
     void WireSheet(TEDGSheet *sheet);
     void SetActivePage(int index);
     void ApplyFullScreen();
+    void SetUpDailyUse();
+    TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
+    void ShowZoom();
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;
+    TBrowserKeys *FBrowserKeys = nullptr;
+    TFindBar *FFindBar = nullptr;
+    TZoomIndicator *FZoomIndicator = nullptr;
+    TUnreadIndicator *FUnread = nullptr;
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen

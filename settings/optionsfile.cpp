@@ -3,6 +3,7 @@
 #include "controls/tintlist.h"
 #include "settings/tinifile.h"
 #include "settings/tmeminifile.h"
+#include "webview/useragent.h"
 
 #include <QWidget>
 
@@ -42,6 +43,7 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     Options.DownloadPath = Ini.ReadString(SecOption, QStringLiteral("DownloadPath"), QString());
     Options.ColorScheme = Ini.ReadInteger(SecOption, QStringLiteral("ColorScheme"), 0);
     Options.DisableGPU = Ini.ReadBool(SecOption, QStringLiteral("DisableGPU"), false);
+    Options.UserAgent = UserAgentLine(Ini.ReadString(SecOption, QStringLiteral("UserAgent"), QString()));
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
@@ -73,6 +75,8 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteString(SecOption, QStringLiteral("DownloadPath"), Options.DownloadPath);
     Ini.WriteInteger(SecOption, QStringLiteral("ColorScheme"), Options.ColorScheme);
     Ini.WriteBool(SecOption, QStringLiteral("DisableGPU"), Options.DisableGPU);
+    // A line break would end the value and start a line of junk.
+    Ini.WriteString(SecOption, QStringLiteral("UserAgent"), UserAgentLine(Options.UserAgent));
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));

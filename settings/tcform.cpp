@@ -5,6 +5,7 @@
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
+#include "webview/useragent.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -80,6 +81,8 @@ void TCFORM::FormCreate()
     ui->edDownPath->setText(Options.DownloadPath);
     SetRadioGroupItemIndex(ui->bgCLSch, Options.ColorScheme);
     ui->cbDisableGPU->setChecked(Options.DisableGPU);
+    ui->edUserAgent->setText(Options.UserAgent);
+    ui->edUserAgent->setCursorPosition(0);
 
     // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
     const auto boxes = FirstTabBoxes();
@@ -106,6 +109,7 @@ void TCFORM::btOKClick()
     Options.DownloadPath = ui->edDownPath->text();
     Options.ColorScheme = RadioGroupItemIndex(ui->bgCLSch);
     Options.DisableGPU = ui->cbDisableGPU->isChecked();
+    Options.UserAgent = UserAgentLine(ui->edUserAgent->text());
 
     const auto boxes = FirstTabBoxes();
     QString tabs(int(boxes.size()), QLatin1Char('0'));

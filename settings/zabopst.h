@@ -11,7 +11,7 @@ struct TOption {
     QString UserID;
     QString OpenTabs;
     bool BrowserUA = false;   // carried without use
-    QString UserAgent;        // carried without use
+    QString UserAgent;        // one line; empty: the engine's own, as the Chrome it is
     bool HideSideBar = false;
     bool HideADS = false;
     bool RevCarousel = false;

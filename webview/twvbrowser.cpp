@@ -97,7 +97,9 @@ void TWVBrowser::WireView()
     connect(page, &QWebEnginePage::titleChanged, this, &TWVBrowser::OnDocumentTitleChanged);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) {
-                TWVNewWindowRequest args{request.requestedUrl().toString(), false};
+                TWVNewWindowRequest args{request.requestedUrl().toString(), false,
+                                         request.destination()
+                                             == QWebEngineNewWindowRequest::InNewBackgroundTab};
                 emit OnNewWindowRequested(&args);
                 // Not opened in a page of ours: the engine opens nothing itself.
             });

@@ -17,6 +17,8 @@ class TWVWindowParent;
 struct TWVNewWindowRequest {
     QString URI;
     bool Handled = false;
+    // Asked for as a tab behind the current one (a Ctrl+click, a middle click).
+    bool Background = false;
 };
 
 class TWVBrowser : public QObject {

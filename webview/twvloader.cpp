@@ -1,6 +1,8 @@
 #include "webview/twvloader.h"
 
 #include "webview/twvdownloadmanager.h"
+#include "webview/spellcheck.h"
+#include "webview/useragent.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,8 +64,17 @@ void TWVLoader::CreateEnvironment()
     FProfile->setCachePath(UserDataFolder + QStringLiteral("/Cache"));
     FProfile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     connect(FProfile, &QWebEngineProfile::downloadRequested, this, &TWVLoader::AcceptDownload);
+    ApplyUserAgent(FProfile, UserAgent);
+    EnableSpellCheck(FProfile);
     FInitialized = true;
     emit OnEnvironmentCreated();
+}
+
+void TWVLoader::SetUserAgent(const QString &userAgent)
+{
+    UserAgent = userAgent;
+    if (FProfile)
+        ApplyUserAgent(FProfile, UserAgent);
 }
 
 void TWVLoader::AcceptDownload(QWebEngineDownloadRequest *download)

@@ -17,6 +17,10 @@ public:
 
     QString UserDataFolder;
     QString AdditionalBrowserArguments; // engine switches, blank separated
+    QString UserAgent; // empty: the engine's own, as the Chrome it is
+
+    // Changes the user agent of the running environment (and of every page).
+    void SetUserAgent(const QString &userAgent);
 
     // Checks what can be checked at once and posts the creation of the
     // environment; Initialized() turns true later, through the event loop.

@@ -915,6 +915,10 @@ class Harness:
         try:
             self.exe = os.path.join(self.dir, exe_name or os.path.basename(exe))
             shutil.copy2(exe, self.exe)
+            # The spelling dictionaries ship beside the executable.
+            dicts = os.path.join(os.path.dirname(exe), "qtwebengine_dictionaries")
+            if os.path.isdir(dicts):
+                shutil.copytree(dicts, os.path.join(self.dir, "qtwebengine_dictionaries"))
             root, _ = os.path.splitext(self.exe)
             self.settings_path = root + ".ENV"
             self.cache_dir = os.path.join(self.dir, "ZABCache")
@@ -958,7 +962,9 @@ class Harness:
         env = dict(os.environ)
         for k in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
                   "KDE_FULL_SESSION", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                  "QTWEBENGINE_DISABLE_SANDBOX", "WAYLAND_DISPLAY", "DEFAULT_BROWSER"):
+                  "QTWEBENGINE_DISABLE_SANDBOX", "WAYLAND_DISPLAY", "DEFAULT_BROWSER",
+                  # Never the machine's own session bus; a test may pass one.
+                  "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(k, None)
         env.update({
             "HOME": self.home,

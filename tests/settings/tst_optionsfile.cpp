@@ -24,7 +24,7 @@ QStringList Describe(const TOption &o)
     return {o.UserID, o.OpenTabs, QString::number(o.HideSideBar), QString::number(o.HideADS),
             QString::number(o.RevCarousel), QString::number(o.RevProfTabs),
             QString::number(o.UseOSBrowser), QString::number(o.RMenuType), o.DownloadPath,
-            QString::number(o.ColorScheme), QString::number(o.DisableGPU)};
+            QString::number(o.ColorScheme), QString::number(o.DisableGPU), o.UserAgent};
 }
 
 QList<int> ZoomSteps()
@@ -55,6 +55,7 @@ void SetSampleOptions()
     Options.DownloadPath = QString::fromUtf8("/home/a/ダウンロード");
     Options.ColorScheme = 2;
     Options.DisableGPU = true;
+    Options.UserAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) Sample/1.0");
     SetZoomSteps({-1, 0, 15, 6, -1, 3, -1, -1, 12});
 }
 
@@ -65,7 +66,8 @@ QString SampleSections()
         "[MFORM]\r\nTop=40\r\nLeft=30\r\nHeight=600\r\nWidth=800\r\n\r\n"
         "[Option]\r\nUserID=alice\r\nOpenTabs=10100001\r\nHideSideBar=0\r\nHideAds=1\r\n"
         "RevCarousel=1\r\nRevProfTabs=0\r\nUseOSBrowser=1\r\nRightMenuType=-1\r\n"
-        "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n\r\n"
+        "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n"
+        "UserAgent=Mozilla/5.0 (X11; Linux x86_64) Sample/1.0\r\n\r\n"
         "[ZoomStep]\r\nTAB01_ZStep=-1\r\nTAB02_ZStep=0\r\nTAB03_ZStep=15\r\nTAB04_ZStep=6\r\n"
         "TAB05_ZStep=-1\r\nTAB06_ZStep=3\r\nTAB07_ZStep=-1\r\nTAB08_ZStep=-1\r\nTAB09_ZStep=12\r\n\r\n");
 }
@@ -107,6 +109,7 @@ private slots:
     void firstSaveBytes();
     void roundTrip();
     void existingFileKeepsUnknownKeys();
+    void userAgentStaysOneLine();
     void handWrittenFileWithoutBomSurvivesSave();
     void damagedFile_data();
     void damagedFile();
@@ -152,7 +155,7 @@ void TstOptionsFile::defaultsWithoutFile()
 
     QCOMPARE(FForm->pos(), QPoint(100, 100));
     QCOMPARE(FForm->size(), QSize(640, 480));
-    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0"}));
+    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", ""}));
     QCOMPARE(ZoomSteps(), QList<int>(9, -1));
     QVERIFY(!QFile::exists(FPath));
 }
@@ -208,6 +211,22 @@ void TstOptionsFile::existingFileKeepsUnknownKeys()
                    QLatin1String("[option]\r\nUserID=alice\r\nMyKey=mine\r\n"));
     Expected = Option + QStringLiteral("[Mine]\r\nA=1\r\n\r\n") + Form + Expected.mid(ZoomStart);
     QCOMPARE(ReadUtf16Text(FPath), Expected);
+}
+
+void TstOptionsFile::userAgentStaysOneLine()
+{
+    // Pasted with a line break: saved and read back as one line, and the
+    // key after it is still there.
+    SetSampleOptions();
+    Options.UserAgent = QStringLiteral(" Agent/1\r\nInjected=1\n ");
+    QVERIFY(SaveOptionsTo(FForm, FPath));
+    const QString Text = ReadUtf16Text(FPath);
+    QVERIFY2(Text.contains(QLatin1String("\r\nUserAgent=Agent/1Injected=1\r\n")), qPrintable(Text));
+
+    Options = TOption();
+    LoadOptionsFrom(FForm, FPath);
+    QCOMPARE(Options.UserAgent, QStringLiteral("Agent/1Injected=1"));
+    QCOMPARE(Options.DisableGPU, true);
 }
 
 void TstOptionsFile::handWrittenFileWithoutBomSurvivesSave()

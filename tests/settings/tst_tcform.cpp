@@ -67,6 +67,7 @@ void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
     else if (field == "DownloadPath") o.DownloadPath = v.toString();
     else if (field == "ColorScheme") o.ColorScheme = v.toInt();
     else if (field == "DisableGPU") o.DisableGPU = v.toBool();
+    else if (field == "UserAgent") o.UserAgent = v.toString();
     else qFatal("unknown field %s", qPrintable(field));
 }
 
@@ -240,6 +241,10 @@ private slots:
         QTest::newRow("edDownPath") << "edDownPath" << "DownloadPath" << QVariant("/srv/in")
                                     << QVariant("/srv/in") << QVariant("/no such/ dir")
                                     << QVariant("/no such/ dir");
+        // Blanks at the ends would go into every request header.
+        QTest::newRow("edUserAgent") << "edUserAgent" << "UserAgent" << QVariant("Agent/1 (x)")
+                                     << QVariant("Agent/1 (x)") << QVariant(" Agent/2 ")
+                                     << QVariant("Agent/2");
         const char *bools[][2] = {{"cbHideSideBar", "HideSideBar"}, {"cbHideADS", "HideADS"},
                                   {"cbRevCarousel", "RevCarousel"}, {"cbRevProfTabs", "RevProfTabs"},
                                   {"cbDisableGPU", "DisableGPU"}};
@@ -426,6 +431,7 @@ private slots:
         form.show();
         SetControlValue(Find(&form, "edUserID"), "mallory");
         SetControlValue(Find(&form, "edDownPath"), "/elsewhere");
+        SetControlValue(Find(&form, "edUserAgent"), "Other/9");
         for (const char *name : {"cbHideSideBar", "cbHideADS", "cbRevCarousel", "cbRevProfTabs",
                                  "cbDisableGPU", "cbHome", "cbGrok"})
             Find<QCheckBox>(&form, name)->toggle();

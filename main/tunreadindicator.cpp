@@ -1,0 +1,138 @@
+#include "main/tunreadindicator.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+const QString NotifyTab = QStringLiteral("通知");
+const QString ChatTab = QStringLiteral("チャット");
+}
+
+TUnreadIndicator::TUnreadIndicator(QWidget *window, const QIcon &icon)
+    : QObject(window), FWindow(window), FIcon(icon)
+{
+    FMenu = new QMenu(window);
+    FMenu->setObjectName(QStringLiteral("TrayMenu"));
+    connect(FMenu->addAction(QStringLiteral("表示")), &QAction::triggered, this,
+            &TUnreadIndicator::ShowRequested);
+    connect(FMenu->addAction(QStringLiteral("設定")), &QAction::triggered, this,
+            &TUnreadIndicator::SettingsRequested);
+    FMenu->addSeparator();
+    connect(FMenu->addAction(QStringLiteral("終了")), &QAction::triggered, this,
+            &TUnreadIndicator::QuitRequested);
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    FTray = new QSystemTrayIcon(FIcon, this);
+    FTray->setContextMenu(FMenu);
+    connect(FTray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            emit ShowRequested();
+    });
+    Update();
+    FTray->show();
+}
+
+TUnreadIndicator::~TUnreadIndicator()
+{
+    // The dock keeps a count until told otherwise.
+    if (!FPublished.IsEmpty())
+        FLauncher.Publish(TUnreadCount());
+}
+
+void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QString &badge)
+{
+    if (!FBadges.contains(tab))
+        connect(tab, &QObject::destroyed, this, [this, tab] {
+            FBadges.remove(tab);
+            Update();
+        });
+    FBadges.insert(tab, {tabName, TUnreadCount::OfBadge(badge)});
+    Update();
+}
+
+TUnreadCount TUnreadIndicator::CountOf(const QString &tabName) const
+{
+    TUnreadCount sum;
+    for (const Badge &badge : FBadges)
+        if (badge.TabName == tabName)
+            sum = sum + badge.Count;
+    return sum;
+}
+
+TUnreadCount TUnreadIndicator::Total() const
+{
+    return CountOf(NotifyTab) + CountOf(ChatTab);
+}
+
+QString TUnreadIndicator::ToolTip() const
+{
+    auto text = [](const TUnreadCount &count) {
+        return count.IsEmpty() ? QStringLiteral("0") : count.Text();
+    };
+    return QStringLiteral("%1 %2 / %3 %4")
+        .arg(NotifyTab, text(CountOf(NotifyTab)), ChatTab, text(CountOf(ChatTab)));
+}
+
+QString TUnreadIndicator::TitleWithCount(const QString &title, const TUnreadCount &count)
+{
+    if (count.IsEmpty())
+        return title;
+    const QString prefix = QStringLiteral("(%1)").arg(count.Text());
+    return title.startsWith(QLatin1Char(' ')) ? prefix + title : prefix + QLatin1Char(' ') + title;
+}
+
+QIcon TUnreadIndicator::BadgeIcon(const QIcon &icon, const QString &text)
+{
+    if (text.isEmpty())
+        return icon;
+    constexpr int size = 64;
+    QPixmap pixmap = icon.pixmap(size, size);
+    if (pixmap.isNull() || pixmap.width() != size) {
+        QPixmap base(size, size);
+        base.fill(Qt::transparent);
+        QPainter painter(&base);
+        if (!pixmap.isNull())
+            painter.drawPixmap(base.rect(), pixmap);
+        painter.end();
+        pixmap = base;
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(text.size() > 2 ? 20 : 26);
+    painter.setFont(font);
+    const int width = qMax(34, painter.fontMetrics().horizontalAdvance(text) + 12);
+    const QRect disc(size - width, size - 34, width, 34);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(QColor(0xE0, 0x24, 0x24));
+    painter.drawRoundedRect(disc, 17, 17);
+    painter.setPen(Qt::white);
+    painter.drawText(disc, Qt::AlignCenter, text);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+void TUnreadIndicator::Update()
+{
+    const TUnreadCount total = Total();
+    if (FWindow) {
+        QString title = FWindow->windowTitle();
+        if (!FTitlePrefix.isEmpty() && title.startsWith(FTitlePrefix))
+            title.remove(0, FTitlePrefix.size());
+        const QString shown = TitleWithCount(title, total);
+        FTitlePrefix = shown.left(shown.size() - title.size());
+        if (shown != FWindow->windowTitle())
+            FWindow->setWindowTitle(shown);
+    }
+    if (FTray) {
+        FTray->setIcon(BadgeIcon(FIcon, total.Text()));
+        FTray->setToolTip(ToolTip());
+    }
+    if (total.Count != FPublished.Count || total.More != FPublished.More) {
+        FPublished = total;
+        FLauncher.Publish(total);
+    }
+}
