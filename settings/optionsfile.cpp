@@ -42,6 +42,10 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     Options.DownloadPath = Ini.ReadString(SecOption, QStringLiteral("DownloadPath"), QString());
     Options.ColorScheme = Ini.ReadInteger(SecOption, QStringLiteral("ColorScheme"), 0);
     Options.DisableGPU = Ini.ReadBool(SecOption, QStringLiteral("DisableGPU"), false);
+    Options.HideGrok = Ini.ReadBool(SecOption, QStringLiteral("HideGrok"), false);
+    Options.HideWhoToFollow = Ini.ReadBool(SecOption, QStringLiteral("HideWhoToFollow"), false);
+    Options.FollowingTab = Ini.ReadBool(SecOption, QStringLiteral("FollowingTab"), false);
+    Options.HideCounts = Ini.ReadBool(SecOption, QStringLiteral("HideCounts"), false);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
@@ -73,6 +77,10 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteString(SecOption, QStringLiteral("DownloadPath"), Options.DownloadPath);
     Ini.WriteInteger(SecOption, QStringLiteral("ColorScheme"), Options.ColorScheme);
     Ini.WriteBool(SecOption, QStringLiteral("DisableGPU"), Options.DisableGPU);
+    Ini.WriteBool(SecOption, QStringLiteral("HideGrok"), Options.HideGrok);
+    Ini.WriteBool(SecOption, QStringLiteral("HideWhoToFollow"), Options.HideWhoToFollow);
+    Ini.WriteBool(SecOption, QStringLiteral("FollowingTab"), Options.FollowingTab);
+    Ini.WriteBool(SecOption, QStringLiteral("HideCounts"), Options.HideCounts);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));

@@ -80,6 +80,10 @@ void TCFORM::FormCreate()
     ui->edDownPath->setText(Options.DownloadPath);
     SetRadioGroupItemIndex(ui->bgCLSch, Options.ColorScheme);
     ui->cbDisableGPU->setChecked(Options.DisableGPU);
+    ui->cbHideGrok->setChecked(Options.HideGrok);
+    ui->cbHideWhoToFollow->setChecked(Options.HideWhoToFollow);
+    ui->cbFollowingTab->setChecked(Options.FollowingTab);
+    ui->cbHideCounts->setChecked(Options.HideCounts);
 
     // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
     const auto boxes = FirstTabBoxes();
@@ -106,6 +110,10 @@ void TCFORM::btOKClick()
     Options.DownloadPath = ui->edDownPath->text();
     Options.ColorScheme = RadioGroupItemIndex(ui->bgCLSch);
     Options.DisableGPU = ui->cbDisableGPU->isChecked();
+    Options.HideGrok = ui->cbHideGrok->isChecked();
+    Options.HideWhoToFollow = ui->cbHideWhoToFollow->isChecked();
+    Options.FollowingTab = ui->cbFollowingTab->isChecked();
+    Options.HideCounts = ui->cbHideCounts->isChecked();
 
     const auto boxes = FirstTabBoxes();
     QString tabs(int(boxes.size()), QLatin1Char('0'));

@@ -1,0 +1,30 @@
+(function () {
+    if (window.__zabFollowingTabInstalled) return;
+    window.__zabFollowingTabInstalled = true;
+
+    // X's markup, one line each.
+    var X = {
+        path: '/home',
+        tabs: '[data-testid="primaryColumn"] [role="tablist"] [role="tab"]',
+        // The tab by its label, or by its place where no label matches.
+        labels: ['フォロー中', 'Following'],
+        place: 1
+    };
+
+    // Once per page: when the home timeline's tabs first show, choose
+    // "Following" unless it is chosen already; after that the user decides.
+    var observer = new MutationObserver(choose);
+    function choose() {
+        if (location.pathname !== X.path) return;
+        var tabs = document.querySelectorAll(X.tabs);
+        if (tabs.length <= X.place) return;
+        observer.disconnect();
+        var tab = tabs[X.place];
+        for (var i = 0; i < tabs.length; i++) {
+            if (X.labels.indexOf(tabs[i].textContent.trim()) >= 0) tab = tabs[i];
+        }
+        if (tab.getAttribute('aria-selected') !== 'true') tab.click();
+    }
+    observer.observe(document, { childList: true, subtree: true });
+    choose();
+})();
