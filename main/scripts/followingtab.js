@@ -23,7 +23,16 @@
         for (var i = 0; i < tabs.length; i++) {
             if (X.labels.indexOf(tabs[i].textContent.trim()) >= 0) tab = tabs[i];
         }
-        if (tab.getAttribute('aria-selected') !== 'true') tab.click();
+        if (tab.getAttribute('aria-selected') === 'true') return;
+        // The page takes the click as its own and keeps the default from
+        // happening; a click it does not take would load the page anew, and
+        // choose again: keep that from happening.
+        function stay(e) {
+            if (!e.defaultPrevented) e.preventDefault();
+        }
+        window.addEventListener('click', stay);
+        tab.click();
+        window.removeEventListener('click', stay);
     }
     observer.observe(document, { childList: true, subtree: true });
     choose();

@@ -480,6 +480,9 @@ void TestPageScripts::followingTab_data()
     QTest::newRow("already following") << int(FollowingTab) << "/home" << ja << 1 << "chosen:1 clicks:0";
     QTest::newRow("not home") << int(FollowingTab) << "/notifications" << "すべて|認証済み|@ツイート"
                               << 0 << "chosen:0 clicks:0";
+    // Tabs that the page does not handle (yet): the click must not load the page anew.
+    QTest::newRow("page takes no click") << int(FollowingTab) << "/home?bare" << ja << 0
+                                         << "chosen:0 clicks:0";
 }
 
 // The tabs render after the document, the way the page's framework does,
@@ -499,7 +502,7 @@ function render(labels, chosen) {
         return '<div role="presentation"><a href="/home" role="tab" aria-selected="' + (i === chosen)
             + '"><span>' + l + '</span></a></div>'; }).join('');
 }
-document.addEventListener('click', function (e) {
+if (location.search !== '?bare') document.addEventListener('click', function (e) {
     var tab = e.target.closest('[role=tab]');
     if (!tab) return;
     e.preventDefault();
@@ -514,6 +517,7 @@ function state() {
 }
 </script>)";
     QVERIFY(open(Page(body), scripts, QString(), QStringList(), Origin + path));
+    js(QStringLiteral("window.first = true;"));
     js(QStringLiteral("setTimeout(function () { render('%1', %2); }, 50);").arg(labels).arg(chosen));
     QTRY_COMPARE(js(QStringLiteral("document.querySelectorAll('[role=tab]').length")).toInt(),
                  labels.count(QLatin1Char('|')) + 1);
@@ -522,6 +526,7 @@ function state() {
     js(QStringLiteral("render('%1', 0);").arg(labels));
     QTest::qWait(200);
     QCOMPARE(js(QStringLiteral("state()")).toString().section(' ', 1), expected.section(' ', 1));
+    QCOMPARE(js(QStringLiteral("window.first")).toBool(), true); // still the same document
 }
 
 void TestPageScripts::userFiles_data()

@@ -56,7 +56,8 @@ public:
 QByteArray TimelinePage(int posts, int batch)
 {
     return QByteArrayLiteral(R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>ready</title>
-<style>article{padding:8px;font:14px sans-serif}[role=separator]{border-bottom:1px solid #ccc}</style></head>
+<style>article{padding:8px;font:14px sans-serif}[role=separator]{border-bottom:1px solid #ccc}</style>
+<script>document.addEventListener('click', function (e) { if (e.target.closest('[role=tab]')) e.preventDefault(); });</script></head>
 <body><header role="banner"><nav aria-label="Primary"><a href="/home">Home</a><a href="/i/grok" aria-label="Grok">Grok</a></nav></header>
 <div id="react-root"><div><main><div data-testid="primaryColumn"><div role="tablist">
 <div role="presentation"><a href="/home" role="tab" aria-selected="true"><span>おすすめ</span></a></div>
@@ -79,7 +80,6 @@ QByteArray TimelinePage(int posts, int batch)
 var total = )") + QByteArray::number(posts) + QByteArrayLiteral(R"(, batch = )") + QByteArray::number(batch)
         + QByteArrayLiteral(R"(, added = 0;
 var tpl = document.getElementById('post').content;
-document.addEventListener('click', function (e) { if (e.target.closest('[role=tab]')) e.preventDefault(); });
 function makePost(n) {
     var cell = tpl.firstElementChild.cloneNode(true);
     cell.querySelector('.name').textContent = 'User ' + n;
