@@ -274,6 +274,9 @@ void TestPageScripts::sideBar()
     const QString expected = QStringLiteral(
         "banner:0 japanese:0 primary:0 secondary:1 plain:1 main:1 styles:1 body:6");
     QTRY_COMPARE(js(state).toString(), expected);
+    QCOMPARE(js(QStringLiteral("document.getElementById('zab-hide-sidebar').textContent")).toString(),
+             QStringLiteral("nav[aria-label=\"Primary\"]{display:none !important;}"
+                            "header[role=\"banner\"]{display:none !important;}"));
 
     if (!pageDoes.isEmpty()) {
         QCOMPARE(js(pageDoes + QStringLiteral(" document.getElementById('zab-hide-sidebar') === null"))
