@@ -2,6 +2,7 @@
 
 #include "controls/tintlist.h"
 #include "main/pagescripts.h"
+#include "main/userpagefiles.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
@@ -141,15 +142,18 @@ void TEDGSheet::WVBAfterCreated()
         && ZoomStepList->Items(FTabIDX) >= 0)
         FWVB->setZoomStep(ZoomStepList->Items(FTabIDX));
 
-    const bool switches[] = {Options.HideSideBar, Options.HideADS, Options.RevCarousel,
-                             Options.RevProfTabs};
-    FPendingCnt = 0;
+    // The switched-on page scripts in their order, then the user's own files.
+    QStringList scripts;
     for (int i = 0; i < PageScriptCount(); ++i) {
-        if (!switches[i])
-            continue;
+        if (PageScriptSwitchedOn(i, Options))
+            scripts << PageScriptText(i);
+    }
+    scripts << UserPageScripts(QCoreApplication::applicationDirPath());
+    FPendingCnt = 0;
+    for (const QString &script : std::as_const(scripts)) {
         ++FPendingCnt;
         // A registration refused at once gets no confirmation: count it now.
-        if (!FWVB->AddScriptToExecuteOnDocumentCreated(PageScriptText(i)))
+        if (!FWVB->AddScriptToExecuteOnDocumentCreated(script))
             --FPendingCnt;
     }
     if (FPendingCnt <= 0)

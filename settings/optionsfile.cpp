@@ -44,6 +44,10 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     Options.ColorScheme = Ini.ReadInteger(SecOption, QStringLiteral("ColorScheme"), 0);
     Options.DisableGPU = Ini.ReadBool(SecOption, QStringLiteral("DisableGPU"), false);
     Options.UserAgent = UserAgentLine(Ini.ReadString(SecOption, QStringLiteral("UserAgent"), QString()));
+    Options.HideGrok = Ini.ReadBool(SecOption, QStringLiteral("HideGrok"), false);
+    Options.HideWhoToFollow = Ini.ReadBool(SecOption, QStringLiteral("HideWhoToFollow"), false);
+    Options.FollowingTab = Ini.ReadBool(SecOption, QStringLiteral("FollowingTab"), false);
+    Options.HideCounts = Ini.ReadBool(SecOption, QStringLiteral("HideCounts"), false);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
@@ -77,6 +81,10 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteBool(SecOption, QStringLiteral("DisableGPU"), Options.DisableGPU);
     // A line break would end the value and start a line of junk.
     Ini.WriteString(SecOption, QStringLiteral("UserAgent"), UserAgentLine(Options.UserAgent));
+    Ini.WriteBool(SecOption, QStringLiteral("HideGrok"), Options.HideGrok);
+    Ini.WriteBool(SecOption, QStringLiteral("HideWhoToFollow"), Options.HideWhoToFollow);
+    Ini.WriteBool(SecOption, QStringLiteral("FollowingTab"), Options.FollowingTab);
+    Ini.WriteBool(SecOption, QStringLiteral("HideCounts"), Options.HideCounts);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));

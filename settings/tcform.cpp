@@ -83,6 +83,10 @@ void TCFORM::FormCreate()
     ui->cbDisableGPU->setChecked(Options.DisableGPU);
     ui->edUserAgent->setText(Options.UserAgent);
     ui->edUserAgent->setCursorPosition(0);
+    ui->cbHideGrok->setChecked(Options.HideGrok);
+    ui->cbHideWhoToFollow->setChecked(Options.HideWhoToFollow);
+    ui->cbFollowingTab->setChecked(Options.FollowingTab);
+    ui->cbHideCounts->setChecked(Options.HideCounts);
 
     // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
     const auto boxes = FirstTabBoxes();
@@ -110,6 +114,10 @@ void TCFORM::btOKClick()
     Options.ColorScheme = RadioGroupItemIndex(ui->bgCLSch);
     Options.DisableGPU = ui->cbDisableGPU->isChecked();
     Options.UserAgent = UserAgentLine(ui->edUserAgent->text());
+    Options.HideGrok = ui->cbHideGrok->isChecked();
+    Options.HideWhoToFollow = ui->cbHideWhoToFollow->isChecked();
+    Options.FollowingTab = ui->cbFollowingTab->isChecked();
+    Options.HideCounts = ui->cbHideCounts->isChecked();
 
     const auto boxes = FirstTabBoxes();
     QString tabs(int(boxes.size()), QLatin1Char('0'));

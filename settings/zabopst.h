@@ -21,6 +21,11 @@ struct TOption {
     QString DownloadPath;
     int ColorScheme = 0;      // 0 follow the system, 1 light, 2 dark
     bool DisableGPU = false;
+    // Page adjustments beyond the first four, each off unless chosen.
+    bool HideGrok = false;        // Grok's entries and buttons
+    bool HideWhoToFollow = false; // the right column's follow, trend and offer cards
+    bool FollowingTab = false;    // home opens on "Following"
+    bool HideCounts = false;      // view and engagement counts
 };
 
 struct TStatus {

@@ -1,10 +1,12 @@
 """Plausible stand-in pages for the section addresses of X, for benchmarks and
 screenshots driven through tests/e2e/zabharness.py.
 
-Each page is a small timeline in the structure the page scripts look for (a
-banner with the primary navigation, #react-root, posts as articles inside cell
-dividers, one promoted post in ten), with made-up names and texts and no
-images: avatars are coloured circles with an initial.
+Each page is a small timeline shaped like X's markup (a banner with the
+primary navigation, #react-root, the home tabs, posts as articles inside
+cells with a separator after each, one promoted post in ten, marked by its
+Japanese label or by the placement wrapper, counts in the action bar), with
+made-up names and texts and no images: avatars are coloured circles with an
+initial.
 """
 
 import html
@@ -49,16 +51,18 @@ nav[aria-label=Primary] a{display:block;width:36px;height:36px;margin:14px 16px;
 #react-root{max-width:600px;margin:0 auto;border-left:1px solid #eff3f4;border-right:1px solid #eff3f4}
 .top{position:sticky;top:0;background:rgba(255,255,255,.92);border-bottom:1px solid #eff3f4}
 .top h2{margin:0;padding:12px 16px 4px;font-size:20px}
-.tabs{display:flex}.tabs div{flex:1;text-align:center;padding:12px 0;color:#536471}
-.tabs div.on{color:#0f1419;font-weight:bold;box-shadow:inset 0 -4px #1d9bf0}
+.tabs{display:flex}.tabs div{flex:1;text-align:center;padding:12px 0}
+.tabs a{color:#536471;text-decoration:none}
+.tabs div.on a{color:#0f1419;font-weight:bold}.tabs div.on{box-shadow:inset 0 -4px #1d9bf0}
 .compose{display:flex;padding:12px 16px;border-bottom:1px solid #eff3f4;color:#536471}
 .compose span{flex:1;padding-top:8px;font-size:19px}
 .btn{background:#1d9bf0;color:#fff;border-radius:18px;padding:8px 16px;font-weight:bold;align-self:center}
-article{display:flex;padding:12px 16px;border-bottom:1px solid #eff3f4}
+article{display:flex;padding:12px 16px}[role=separator]{border-bottom:1px solid #eff3f4}
 .av{flex:none;width:40px;height:40px;border-radius:50%;color:#fff;font-weight:bold;text-align:center;
   line-height:40px;margin-right:12px}
 .c{flex:1;min-width:0}.h{color:#536471}.h b{color:#0f1419}.t{margin:2px 0 10px;line-height:1.4}
 .g{display:flex;justify-content:space-between;max-width:420px;color:#536471;font-size:13px}
+.g a{color:inherit;text-decoration:none}
 </style>"""
 
 
@@ -66,17 +70,28 @@ def _post(n):
     name, handle, colour = _PEOPLE[n % len(_PEOPLE)]
     text = _TEXTS[(n * 3) % len(_TEXTS)]
     promoted = n % 10 == 9
-    when = "広告" if promoted else f"{n % 23 + 1}時間"
-    label = '<span>Ad</span>' if promoted else ""
-    return (
-        '<div data-testid="cellInnerDivider"><div><article data-testid="tweet" tabindex="0">'
+    when = "プロモーション" if promoted else f"{n % 23 + 1}時間"
+    label = '<span>プロモーション</span>' if n % 20 == 9 else ""
+    counts = "".join(
+        f'<div data-testid="{testid}"><span>{caption} </span>'
+        f'<span data-testid="app-text-transition-container">{value}</span></div>'
+        for testid, caption, value in (
+            ("reply", "返信", n * 7 % 40), ("retweet", "リポスト", n * 5 % 30),
+            ("like", "いいね", n * 13 % 200)))
+    article = (
+        '<article data-testid="tweet" tabindex="0">'
         f'<div class="av" style="background:{colour}">{html.escape(name[0])}</div>'
         f'<div class="c"><div class="h"><b>{html.escape(name)}</b> @{handle} · '
         f'<time>{when}</time> {label}</div>'
         f'<div class="t" lang="ja">{html.escape(text)}</div>'
-        f'<div class="g" role="group"><span>返信 {n * 7 % 40}</span><span>リポスト {n * 5 % 30}</span>'
-        f'<span>いいね {n * 13 % 200}</span><span>表示 {n * 37 % 90 / 10 + 0.4:.1f}万</span></div>'
-        '</div></article></div></div>')
+        f'<div class="g" role="group">{counts}<a href="/{handle}/status/{n}/analytics">'
+        f'<span>表示 </span><span data-testid="app-text-transition-container">'
+        f'{n * 37 % 90 / 10 + 0.4:.1f}万</span></a></div>'
+        '</div></article>')
+    if n % 20 == 19:
+        article = f'<div data-testid="placementTracking">{article}</div>'
+    return (f'<div data-testid="cellInnerDiv"><div>{article}</div></div>'
+            '<div role="separator"></div>')
 
 
 def timeline_body(heading, posts=30):
@@ -86,9 +101,12 @@ def timeline_body(heading, posts=30):
                   for label in ("Home", "Explore", "Notifications", "Messages", "Profile"))
     return (
         f'<header role="banner"><nav aria-label="Primary">{nav}</nav></header>'
-        '<div id="react-root"><div><main>'
+        '<div id="react-root"><div><main data-testid="primaryColumn">'
         f'<div class="top"><h2>{html.escape(heading)}</h2>'
-        '<div class="tabs"><div class="on">おすすめ</div><div>フォロー中</div></div></div>'
+        '<div class="tabs" role="tablist">'
+        '<div class="on" role="presentation"><a href="/home" role="tab" aria-selected="true">おすすめ</a></div>'
+        '<div role="presentation"><a href="/home" role="tab" aria-selected="false">フォロー中</a></div>'
+        '</div></div>'
         '<div class="compose"><div class="av" style="background:#8899a6">A</div>'
         '<span>いまどうしてる？</span><div class="btn">ポストする</div></div>'
         '<section aria-label="Timeline">' + "".join(_post(n) for n in range(posts)) +

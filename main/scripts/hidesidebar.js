@@ -2,16 +2,25 @@
     if (window.__zabHideSidebarInstalled) return;
     window.__zabHideSidebarInstalled = true;
 
-    var css = 'nav[aria-label="Primary"]{display:none !important;}' +
-              'header[role="banner"]{display:none !important;}';
+    // X's markup: what is hidden, one selector a line. The banner header holds
+    // the navigation in every UI language (the navigation's own label is
+    // translated, so that selector alone matches the English UI only).
+    var X = {
+        hide: [
+            'nav[aria-label="Primary"]',
+            'header[role="banner"]'
+        ],
+        styleId: 'zab-hide-sidebar'
+    };
+    var css = X.hide.map(function (s) { return s + '{display:none !important;}'; }).join('');
 
     // Runs on every change of the document: the page may not have a head yet,
     // and it may throw our style element away when it rebuilds the head.
     function insertStyle() {
         if (!document.head) return;
-        if (document.getElementById('zab-hide-sidebar')) return;
+        if (document.getElementById(X.styleId)) return;
         var style = document.createElement('style');
-        style.id = 'zab-hide-sidebar';
+        style.id = X.styleId;
         style.textContent = css;
         document.head.appendChild(style);
     }

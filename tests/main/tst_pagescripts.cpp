@@ -2,6 +2,7 @@
 // the main world, on small pages served by the test itself.
 
 #include "main/pagescripts.h"
+#include "main/userpagefiles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "webview/documentscript.h"
@@ -27,8 +29,13 @@
 namespace {
 
 const QByteArray Scheme = "zabtest";
+// The origin of the test's pages; "zabtest://other" is another one.
+const QString Origin = QStringLiteral("zabtest://site");
 
-enum { HideSideBar = 1, HideAds = 2, RevCarousel = 4, RevProfTabs = 8, AllScripts = 15 };
+enum {
+    HideSideBar = 1, HideAds = 2, RevCarousel = 4, RevProfTabs = 8, FirstFour = 15,
+    HideGrok = 16, HideWhoToFollow = 32, FollowingTab = 64, HideCounts = 128, AllScripts = 255
+};
 
 class PageServer : public QWebEngineUrlSchemeHandler
 {
@@ -55,13 +62,46 @@ QByteArray Page(const QByteArray &body, const QByteArray &head = QByteArray())
         + "</body></html>";
 }
 
-// One post of the timeline: an article inside a cell, with the author spans first.
-QByteArray Post(const QByteArray &label, const QByteArray &cellId = "cellInnerDivider",
-                const QByteArray &articleId = "tweet")
+// A timeline as X draws it: cells around the posts with a separator after
+// each. The first cell holds the post under test (#post in #cell, followed by
+// #sep); the last is an ordinary post (#next) that must stay.
+struct Timeline {
+    QByteArray label;         // inside the post under test
+    QByteArray cell;          // data-testid of its cell
+    QByteArray around;        // data-testid of a wrapper between cell and post
+    QByteArray article;       // data-testid of the post
+    bool separatorCell;       // the separator sits in a cell of its own
+
+    Timeline(const QByteArray &label = QByteArray(), const QByteArray &cell = "cellInnerDiv",
+             const QByteArray &around = QByteArray(), const QByteArray &article = "tweet",
+             bool separatorCell = false)
+        : label(label), cell(cell), around(around), article(article), separatorCell(separatorCell)
+    {
+    }
+
+    QByteArray html() const
+    {
+        const QByteArray separator = separatorCell
+            ? "<div id=\"sep\" data-testid=\"cellInnerDiv\"><div role=\"separator\"></div></div>"
+            : "<div id=\"sep\" role=\"separator\"></div>";
+        QByteArray post = "<article id=\"post\" data-testid=\"" + article
+            + "\"><div><span>Name</span><span>@name</span></div><div>" + label
+            + "</div><div><span>Text of the post</span></div></article>";
+        if (!around.isEmpty())
+            post = "<div data-testid=\"" + around + "\">" + post + "</div>";
+        return "<div id=\"timeline\"><div id=\"cell\" data-testid=\"" + cell + "\"><div>" + post
+            + "</div></div>" + separator
+            + "<div data-testid=\"cellInnerDiv\"><article id=\"next\" data-testid=\"tweet\">"
+              "<span>Someone</span><span>Advertising is fun</span></article></div></div>";
+    }
+};
+
+// Whether each element shows (a box on screen), as "id:1 id:0 ...".
+QString Shown(const QStringList &ids)
 {
-    return "<div id=\"cell\" data-testid=\"" + cellId + "\"><div><article id=\"post\" data-testid=\""
-        + articleId + "\"><div><span>Name</span><span>@name</span></div><div>" + label
-        + "</div><div><span>Text of the post</span></div></article></div></div>";
+    return QStringLiteral("[%1].map(function (id) { var e = document.getElementById(id);"
+                          " return id + ':' + (e && e.getClientRects().length > 0 ? 1 : 0); }).join(' ')")
+        .arg(QLatin1Char('\'') + ids.join(QLatin1String("', '")) + QLatin1Char('\''));
 }
 
 // The page's feature switches where the page keeps them: on the React props of
@@ -82,6 +122,8 @@ const QString AskSwitches = QStringLiteral(
 
 } // namespace
 
+Q_DECLARE_METATYPE(Timeline)
+
 class TestPageScripts : public QObject
 {
     Q_OBJECT
@@ -92,7 +134,10 @@ private:
     PageServer server;
     int pageNo = 0;
 
-    bool open(const QByteArray &html, int scripts, const QString &before = QString());
+    // Loads the page with the chosen scripts registered; `before` runs ahead of
+    // them, `after` behind them; `at` is the page's address (a fresh one when empty).
+    bool open(const QByteArray &html, int scripts, const QString &before = QString(),
+              const QStringList &after = QStringList(), QString at = QString());
     QVariant js(const QString &code);
 
 private slots:
@@ -105,15 +150,22 @@ private slots:
     void sideBar();
     void adPosts_data();
     void adPosts();
-    void postExaminedOnce();
+    void pageChangesLater();
+    void newSwitches_data();
+    void newSwitches();
+    void followingTab_data();
+    void followingTab();
+    void userFiles_data();
+    void userFiles();
+    void userFilesRead();
     void featureSwitches_data();
     void featureSwitches();
     void rerunDoesNotPatchTwice();
     void markedWindowLeftAlone();
 };
 
-// Loads the page with the chosen scripts registered; `before` runs ahead of them.
-bool TestPageScripts::open(const QByteArray &html, int scripts, const QString &before)
+bool TestPageScripts::open(const QByteArray &html, int scripts, const QString &before,
+                           const QStringList &after, QString at)
 {
     auto *page = new QWebEnginePage(profile, view);
     if (!before.isEmpty())
@@ -122,15 +174,18 @@ bool TestPageScripts::open(const QByteArray &html, int scripts, const QString &b
         if (scripts & (1 << order))
             page->scripts().insert(DocumentCreationScript(QString::number(order), PageScriptText(order)));
     }
+    for (const QString &script : after)
+        page->scripts().insert(DocumentCreationScript(QStringLiteral("after"), script));
     QWebEnginePage *old = view->page();
     view->setPage(page);
     if (old && old->profile() == profile)
         delete old;
 
-    const QString path = QStringLiteral("/page%1.html").arg(++pageNo);
-    server.pages.insert(path, html);
+    if (at.isEmpty())
+        at = Origin + QStringLiteral("/page%1.html").arg(++pageNo);
+    server.pages.insert(QUrl(at).path(), html);
     QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
-    page->load(QUrl(QString::fromLatin1(Scheme) + QStringLiteral("://site") + path));
+    page->load(QUrl(at));
     return loaded.wait(20000) && loaded.first().first().toBool();
 }
 
@@ -166,25 +221,29 @@ void TestPageScripts::cleanupTestCase()
 void TestPageScripts::textsMatchFiles()
 {
     const QString dir = QDir::cleanPath(QStringLiteral(ZAB_TEST_DATA "/../../main/scripts"));
-    const char *const files[] = {"hidesidebar.js", "hideads.js", "revertcarousel.js",
-                                 "revertproftabs.js"};
-    QCOMPARE(PageScriptCount(), 4);
-    for (int order = 0; order < 4; ++order) {
+    const char *const files[] = {"hidesidebar.js", "hideads.js",      "revertcarousel.js",
+                                 "revertproftabs.js", "hidegrok.js",  "hidewhotofollow.js",
+                                 "followingtab.js", "hidecounts.js"};
+    QCOMPARE(PageScriptCount(), 8);
+    for (int order = 0; order < 8; ++order) {
         QFile file(dir + QLatin1Char('/') + QLatin1String(files[order]));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QCOMPARE(PageScriptText(order).toUtf8(), file.readAll());
     }
     QVERIFY(PageScriptText(-1).isEmpty());
-    QVERIFY(PageScriptText(4).isEmpty());
+    QVERIFY(PageScriptText(8).isEmpty());
 }
 
 void TestPageScripts::inPlaceBeforePageScripts()
 {
     const QByteArray head = "<script>window.seen = [window.__zabHideSidebarInstalled,"
                             " window.__zabHideAdsInstalled, window.__zabRevertCarouselInstalled,"
-                            " window.__zabRevertProfileTabsInstalled].join(',');</script>";
+                            " window.__zabRevertProfileTabsInstalled, window.__zabHideGrokInstalled,"
+                            " window.__zabHideWhoToFollowInstalled, window.__zabFollowingTabInstalled,"
+                            " window.__zabHideCountsInstalled].join(',');</script>";
     QVERIFY(open(Page("", head), AllScripts));
-    QCOMPARE(js(QStringLiteral("window.seen")).toString(), QStringLiteral("true,true,true,true"));
+    QCOMPARE(js(QStringLiteral("window.seen")).toString(),
+             QStringLiteral("true,true,true,true,true,true,true,true"));
 }
 
 void TestPageScripts::sideBar_data()
@@ -198,89 +257,348 @@ void TestPageScripts::sideBar_data()
                           "document.createElement('head'), document.head);");
 }
 
+// The banner holds the navigation in every UI language; the English label
+// alone is not enough. Nothing else of the page goes, and nothing is added.
 void TestPageScripts::sideBar()
 {
     QFETCH(QString, pageDoes);
-    const QByteArray body = "<header role=\"banner\" id=\"banner\">X</header>"
+    const QByteArray body = "<header role=\"banner\" id=\"banner\">"
+                            "<nav aria-label=\"メイン\" id=\"japanese\">ホーム</nav></header>"
                             "<nav aria-label=\"Primary\" id=\"primary\">Home</nav>"
                             "<nav aria-label=\"Secondary\" id=\"secondary\">More</nav>"
-                            "<header id=\"plain\">Title</header>";
-    QVERIFY(open(Page(body), AllScripts));
-    const QString displays = QStringLiteral(
-        "['banner', 'primary', 'secondary', 'plain'].map(function (id) {"
-        " return getComputedStyle(document.getElementById(id)).display; }).join(',')"
-        " + ' styles:' + document.querySelectorAll('#zab-hide-sidebar').length");
-    const QString expected = QStringLiteral("none,none,block,block styles:1");
-    QTRY_COMPARE(js(displays).toString(), expected);
+                            "<header id=\"plain\">Title</header><main id=\"main\">Timeline</main>";
+    QVERIFY(open(Page(body), HideSideBar));
+    const QString state = Shown({"banner", "japanese", "primary", "secondary", "plain", "main"})
+        + QStringLiteral(" + ' styles:' + document.querySelectorAll('#zab-hide-sidebar').length"
+                         " + ' body:' + document.body.getElementsByTagName('*').length");
+    const QString expected = QStringLiteral(
+        "banner:0 japanese:0 primary:0 secondary:1 plain:1 main:1 styles:1 body:6");
+    QTRY_COMPARE(js(state).toString(), expected);
+    QCOMPARE(js(QStringLiteral("document.getElementById('zab-hide-sidebar').textContent")).toString(),
+             QStringLiteral("nav[aria-label=\"Primary\"]{display:none !important;}"
+                            "header[role=\"banner\"]{display:none !important;}"));
 
     if (!pageDoes.isEmpty()) {
         QCOMPARE(js(pageDoes + QStringLiteral(" document.getElementById('zab-hide-sidebar') === null"))
                      .toBool(), true);
-        QTRY_COMPARE(js(displays).toString(), expected);
+        QTRY_COMPARE(js(state).toString(), expected);
     }
 }
 
 void TestPageScripts::adPosts_data()
 {
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("expected"); // cell display | post display | post mark
+    QTest::addColumn<Timeline>("timeline");
+    QTest::addColumn<QString>("expected"); // what shows, and whether the post was examined
 
-    QTest::newRow("広告") << Post("<span>広告</span>") << "none||1";
-    QTest::newRow("Promoted with blanks") << Post("<span>\n  Promoted\u00a0 </span>") << "none||1";
-    QTest::newRow("Ad") << Post("<span>Ad</span>") << "none||1";
-    QTest::newRow("Ad in nested spans") << Post("<span><span>Ad</span></span>") << "none||1";
-    QTest::newRow("no cell divider") << Post("<span>Ad</span>", "cellOther") << "|none|1";
-    QTest::newRow("Ads") << Post("<span>Ads</span>") << "||1";
-    QTest::newRow("ad") << Post("<span>ad</span>") << "||1";
-    QTest::newRow("label inside a sentence") << Post("<span>An Ad here</span>") << "||1";
-    QTest::newRow("label outside a span") << Post("<b>Ad</b>") << "||1";
-    QTest::newRow("not a post") << Post("<span>Ad</span>", "cellInnerDivider", "card") << "||";
+    const QString hidden = QStringLiteral("cell:0 sep:0 post:0 next:1 checked:1");
+    const QString shown = QStringLiteral("cell:1 sep:1 post:1 next:1 checked:1");
+    QTest::newRow("広告") << Timeline{"<span>広告</span>"} << hidden;
+    QTest::newRow("プロモーション") << Timeline{"<span>プロモーション</span>"} << hidden;
+    QTest::newRow("Promoted with blanks") << Timeline{"<span>\n  Promoted\u00a0 </span>"} << hidden;
+    QTest::newRow("Ad") << Timeline{"<span>Ad</span>"} << hidden;
+    QTest::newRow("Ad in nested spans") << Timeline{"<span><span>Ad</span></span>"} << hidden;
+    QTest::newRow("placement marker, label in another language")
+        << Timeline{"<span>Anzeige</span>", "cellInnerDiv", "placementTracking"} << hidden;
+    QTest::newRow("separator in a cell of its own")
+        << Timeline{"<span>Ad</span>", "cellInnerDiv", "", "tweet", true} << hidden;
+    QTest::newRow("old cell name") << Timeline{"<span>Ad</span>", "cellInnerDivider"} << hidden;
+    QTest::newRow("no cell: the post alone")
+        << Timeline{"<span>Ad</span>", "cellOther"} << "cell:1 sep:1 post:0 next:1 checked:1";
+
+    QTest::newRow("Ads") << Timeline{"<span>Ads</span>"} << shown;
+    QTest::newRow("ad") << Timeline{"<span>ad</span>"} << shown;
+    QTest::newRow("プロモーションを見る") << Timeline{"<span>プロモーションを見る</span>"} << shown;
+    QTest::newRow("label inside a sentence") << Timeline{"<span>An Ad here</span>"} << shown;
+    QTest::newRow("label outside a span") << Timeline{"<b>Ad</b>"} << shown;
+    QTest::newRow("placement marker inside the post (a video)")
+        << Timeline{"<div data-testid=\"placementTracking\"><video></video></div>"} << shown;
+    QTest::newRow("not a post")
+        << Timeline{"<span>Ad</span>", "cellInnerDiv", "", "card"}
+        << "cell:1 sep:1 post:1 next:1 checked:0";
 }
 
 void TestPageScripts::adPosts()
 {
-    QFETCH(QByteArray, body);
+    QFETCH(Timeline, timeline);
     QFETCH(QString, expected);
-    QVERIFY(open(Page(body), AllScripts));
-    QTRY_COMPARE(js(QStringLiteral(
-                        "var c = document.getElementById('cell'), p = document.getElementById('post');"
-                        " c.style.display + '|' + p.style.display + '|'"
-                        " + (p.getAttribute('data-zab-ad-checked') || '')"))
+    QVERIFY(open(Page(timeline.html()), HideAds));
+    QTRY_COMPARE(js(Shown({"cell", "sep", "post", "next"})
+                    + QStringLiteral(" + ' checked:' + (document.getElementById('post')"
+                                     ".hasAttribute('data-zab-ad-checked') ? 1 : 0)"))
                      .toString(),
                  expected);
 }
 
-// Posts arrive while the page runs; each is judged once, by what it holds
-// when first seen.
-void TestPageScripts::postExaminedOnce()
+// The page changes after its first pass, the way a framework changes it:
+// posts arrive in batches, a label arrives in a later batch or as changed
+// text, a node already in the page becomes a post, a separator comes after
+// its cell. Each ad cell goes with its separator, nothing else goes.
+void TestPageScripts::pageChangesLater()
 {
-    QVERIFY(open(Page("<main id=\"timeline\"></main>"), HideAds));
-    const QString add = QStringLiteral(
-        "var d = document.createElement('div'); d.innerHTML = %1;"
-        " d.firstChild.id = '%2'; document.getElementById('timeline').appendChild(d.firstChild);");
-    const auto addPost = [&](const char *cell, const QByteArray &label) {
-        const QString html = QString::fromUtf8(Post(label)).replace(QLatin1Char('\''), QLatin1String("\\'"));
-        js(add.arg(QLatin1Char('\'') + html + QLatin1Char('\''), QLatin1String(cell)));
-    };
+    QVERIFY(open(Page("<main id=\"timeline\"></main>"), AllScripts));
     const QString state = QStringLiteral(
         "Array.prototype.map.call(document.getElementById('timeline').children, function (c) {"
-        " var post = c.matches('article') ? c : c.querySelector('article');"
-        " return c.id + ':' + (c.style.display || 'shown') + ':'"
-        " + (post.getAttribute('data-zab-ad-checked') || '-'); }).join(' ')");
+        " return c.id + ':' + (c.getClientRects().length > 0 ? 1 : 0); }).join(' ')");
+    // Cells of an ordinary post and of a post whose span says `text`, each with its separator.
+    const auto add = [&](const QString &id, const QString &text, const QString &article = "tweet") {
+        js(QStringLiteral(
+               "var t = document.getElementById('timeline'), c = document.createElement('div');"
+               " c.id = '%1'; c.setAttribute('data-testid', 'cellInnerDiv');"
+               " c.innerHTML = '<div><article data-testid=\"%3\"><span>Name</span><span>%2</span></article></div>';"
+               " var s = document.createElement('div'); s.id = '%1-sep'; s.setAttribute('role', 'separator');"
+               " t.appendChild(c); t.appendChild(s);")
+               .arg(id, text, article));
+    };
 
-    addPost("late", "<span>Sponsor</span>");
-    QTRY_COMPARE(js(state).toString(), QStringLiteral("late:shown:1"));
+    add("plain", "Hello");
+    add("ad", "Ad");
+    QTRY_COMPARE(js(state).toString(), QStringLiteral("plain:1 plain-sep:1 ad:0 ad-sep:0"));
 
-    js(QStringLiteral("var s = document.createElement('span'); s.textContent = 'Ad';"
-                      " document.querySelector('#late article').appendChild(s);"));
-    addPost("ad", "<span>Ad</span>");
-    QTRY_COMPARE(js(state).toString(), QStringLiteral("late:shown:1 ad:none:1"));
+    // A label span added to a post examined before; a near-miss added the same way.
+    add("late", "Sponsor");
+    add("nearmiss", "Sponsor");
+    QTRY_COMPARE(js(state).toString().section(' ', 4), QStringLiteral("late:1 late-sep:1 nearmiss:1 nearmiss-sep:1"));
+    js(QStringLiteral("var s = document.createElement('span'); s.textContent = 'プロモーション';"
+                      " document.querySelector('#late article').appendChild(s);"
+                      " s = document.createElement('span'); s.textContent = 'Ads';"
+                      " document.querySelector('#nearmiss article').appendChild(s);"));
+    QTRY_COMPARE(js(state).toString().section(' ', 4), QStringLiteral("late:0 late-sep:0 nearmiss:1 nearmiss-sep:1"));
 
-    // A post added on its own, without a cell around it.
-    js(QStringLiteral("var d = document.createElement('div');"
-                      " d.innerHTML = '<article id=\"bare\" data-testid=\"tweet\"><span>Ad</span></article>';"
-                      " document.getElementById('timeline').appendChild(d.firstChild);"));
-    QTRY_COMPARE(js(state).toString(), QStringLiteral("late:shown:1 ad:none:1 bare:none:1"));
+    // The text of a span already there changes.
+    add("retext", "Sponsor");
+    QTRY_COMPARE(js(state).toString().section(' ', 8), QStringLiteral("retext:1 retext-sep:1"));
+    js(QStringLiteral("document.querySelector('#retext article span:last-child').firstChild.data = ' Ad ';"));
+    QTRY_COMPARE(js(state).toString().section(' ', 8), QStringLiteral("retext:0 retext-sep:0"));
+
+    // A node reused as a post: its data-testid is set once it is in the page.
+    add("reused", "広告", "placeholder");
+    QTRY_COMPARE(js(state).toString().section(' ', 10), QStringLiteral("reused:1 reused-sep:1"));
+    js(QStringLiteral("document.querySelector('#reused article').setAttribute('data-testid', 'tweet');"));
+    QTRY_COMPARE(js(state).toString().section(' ', 10), QStringLiteral("reused:0 reused-sep:0"));
+    // ... and reused again for something that is no post: it shows again.
+    js(QStringLiteral("document.querySelector('#reused article').setAttribute('data-testid', 'card');"));
+    QTRY_COMPARE(js(state).toString().section(' ', 10), QStringLiteral("reused:1 reused-sep:1"));
+
+    // A promoted cell whose separator arrives in a later batch.
+    js(QStringLiteral("var c = document.createElement('div'); c.id = 'lone'; c.setAttribute('data-testid', 'cellInnerDiv');"
+                      " c.innerHTML = '<div data-testid=\"placementTracking\"><article data-testid=\"tweet\"></article></div>';"
+                      " document.getElementById('timeline').appendChild(c);"));
+    QTRY_COMPARE(js(state).toString().section(' ', 12), QStringLiteral("lone:0"));
+    js(QStringLiteral("var s = document.createElement('div'); s.id = 'lone-sep'; s.setAttribute('role', 'separator');"
+                      " document.getElementById('timeline').appendChild(s);"));
+    QTRY_COMPARE(js(state).toString().section(' ', 12), QStringLiteral("lone:0 lone-sep:0"));
+    QCOMPARE(js(state).toString().section(' ', 0, 3), QStringLiteral("plain:1 plain-sep:1 ad:0 ad-sep:0"));
+}
+
+void TestPageScripts::newSwitches_data()
+{
+    QTest::addColumn<int>("scripts");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("later"); // what the page does after it has loaded
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray grok =
+        "<header role=\"banner\"><nav aria-label=\"Primary\"><a id=\"home\" href=\"/home\">Home</a>"
+        "<a id=\"grok\" href=\"/i/grok\" aria-label=\"Grok\">Grok</a></nav></header>"
+        "<div data-testid=\"GrokDrawer\" id=\"drawer\">Grok</div>"
+        "<article data-testid=\"tweet\"><span id=\"text\">Grok wrote this</span>"
+        "<button id=\"grokbtn\" aria-label=\"Grok actions\">G</button>"
+        "<button id=\"share\" aria-label=\"Share post\">S</button>"
+        "<a id=\"profile\" href=\"/grok\">@grok</a></article><div id=\"layers\"></div>";
+    const QString grokMenu = QStringLiteral(
+        "document.getElementById('layers').innerHTML = '<div role=\"menu\">"
+        "<div role=\"menuitem\" id=\"explain\"><span>Grok に説明してもらう</span></div>"
+        "<a role=\"menuitem\" id=\"ask\" href=\"/i/grok?text=1\">Ask</a>"
+        "<div role=\"menuitem\" id=\"mute\"><span>@grok さんをミュート</span></div></div>';");
+    const QStringList grokIds = {"home", "grok", "drawer", "text", "grokbtn", "share", "profile",
+                                 "explain", "ask", "mute"};
+    QTest::newRow("Grok off") << 0 << grok << grokMenu << grokIds
+        << "home:1 grok:1 drawer:1 text:1 grokbtn:1 share:1 profile:1 explain:1 ask:1 mute:1";
+    QTest::newRow("Grok on") << int(HideGrok) << grok << grokMenu << grokIds
+        << "home:1 grok:0 drawer:0 text:1 grokbtn:0 share:1 profile:1 explain:0 ask:0 mute:1";
+
+    const QByteArray column =
+        "<main data-testid=\"primaryColumn\"><div data-testid=\"cellInnerDiv\" id=\"timeline\">"
+        "<div data-testid=\"UserCell\">Suggested in the timeline</div></div></main>"
+        "<div data-testid=\"sidebarColumn\"><div><div id=\"stack\">"
+        "<div id=\"search\"><form role=\"search\"><input></form></div>"
+        "<div id=\"follow\"><aside><h2>おすすめユーザー</h2><div data-testid=\"UserCell\">A</div></aside></div>"
+        "<div id=\"trends\"><section><h2>いまどうしてる？</h2><div data-testid=\"trend\">#tag</div></section></div>"
+        "<div id=\"premium\"><aside><a href=\"/i/premium_sign_up\">プレミアム</a></aside></div>"
+        "<nav aria-label=\"Footer\" id=\"footer\"><a href=\"/tos\">Terms</a></nav></div></div></div>";
+    const QString lateCard = QStringLiteral(
+        "document.getElementById('stack').insertAdjacentHTML('beforeend',"
+        " '<div id=\"late\"><section><div data-testid=\"trend\">#late</div></section></div>');");
+    const QStringList columnIds = {"timeline", "stack", "search", "follow", "trends", "premium",
+                                   "footer", "late"};
+    QTest::newRow("right column off") << 0 << column << lateCard << columnIds
+        << "timeline:1 stack:1 search:1 follow:1 trends:1 premium:1 footer:1 late:1";
+    QTest::newRow("right column on") << int(HideWhoToFollow) << column << lateCard << columnIds
+        << "timeline:1 stack:1 search:1 follow:0 trends:0 premium:0 footer:1 late:0";
+
+    const QByteArray counts =
+        "<article data-testid=\"tweet\"><div role=\"group\">"
+        "<button data-testid=\"reply\"><svg id=\"icon\" width=\"10\" height=\"10\"></svg>"
+        "<span data-testid=\"app-text-transition-container\" id=\"replies\">12</span></button>"
+        "<button data-testid=\"unlike\"><span data-testid=\"app-text-transition-container\" id=\"likes\">3</span></button>"
+        "<a href=\"/a/status/1/analytics\"><span data-testid=\"app-text-transition-container\" id=\"views\">1万</span></a>"
+        "</div><a href=\"/a/status/1/likes\" id=\"likers\">45 件のいいね</a></article>"
+        "<nav role=\"tablist\"><a role=\"tab\" href=\"/alice/likes\" id=\"likestab\">いいね</a></nav>";
+    const QStringList countIds = {"icon", "replies", "likes", "views", "likers", "likestab"};
+    QTest::newRow("counts off") << 0 << counts << QString() << countIds
+        << "icon:1 replies:1 likes:1 views:1 likers:1 likestab:1";
+    QTest::newRow("counts on") << int(HideCounts) << counts << QString() << countIds
+        << "icon:1 replies:0 likes:0 views:0 likers:0 likestab:1";
+}
+
+void TestPageScripts::newSwitches()
+{
+    QFETCH(int, scripts);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, later);
+    QFETCH(QStringList, ids);
+    QFETCH(QString, expected);
+    QVERIFY(open(Page(body), scripts));
+    if (!later.isEmpty())
+        js(later);
+    QTRY_COMPARE(js(Shown(ids)).toString(), expected);
+}
+
+void TestPageScripts::followingTab_data()
+{
+    QTest::addColumn<int>("scripts");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("labels");
+    QTest::addColumn<int>("chosen"); // the tab chosen when the tabs show
+    QTest::addColumn<QString>("expected");
+
+    const QString ja = QStringLiteral("おすすめ|フォロー中|リスト");
+    QTest::newRow("off") << 0 << "/home" << ja << 0 << "chosen:0 clicks:0";
+    QTest::newRow("Japanese") << int(FollowingTab) << "/home" << ja << 0 << "chosen:1 clicks:1";
+    QTest::newRow("English") << int(FollowingTab) << "/home" << "For you|Following" << 0
+                             << "chosen:1 clicks:1";
+    QTest::newRow("other language, by place") << int(FollowingTab) << "/home" << "Für dich|Folge ich"
+                                              << 0 << "chosen:1 clicks:1";
+    QTest::newRow("already following") << int(FollowingTab) << "/home" << ja << 1 << "chosen:1 clicks:0";
+    QTest::newRow("not home") << int(FollowingTab) << "/notifications" << "すべて|認証済み|@ツイート"
+                              << 0 << "chosen:0 clicks:0";
+    // Tabs that the page does not handle (yet): the click must not load the page anew.
+    QTest::newRow("page takes no click") << int(FollowingTab) << "/home?bare" << ja << 0
+                                         << "chosen:0 clicks:0";
+}
+
+// The tabs render after the document, the way the page's framework does,
+// and a click on a tab chooses it.
+void TestPageScripts::followingTab()
+{
+    QFETCH(int, scripts);
+    QFETCH(QString, path);
+    QFETCH(QString, labels);
+    QFETCH(int, chosen);
+    QFETCH(QString, expected);
+    const QByteArray body = R"(<div data-testid="primaryColumn"><div role="tablist" id="tabs"></div></div>
+<script>
+var clicks = 0;
+function render(labels, chosen) {
+    document.getElementById('tabs').innerHTML = labels.split('|').map(function (l, i) {
+        return '<div role="presentation"><a href="/home" role="tab" aria-selected="' + (i === chosen)
+            + '"><span>' + l + '</span></a></div>'; }).join('');
+}
+if (location.search !== '?bare') document.addEventListener('click', function (e) {
+    var tab = e.target.closest('[role=tab]');
+    if (!tab) return;
+    e.preventDefault();
+    clicks++;
+    document.querySelectorAll('[role=tab]').forEach(function (t) {
+        t.setAttribute('aria-selected', String(t === tab)); });
+});
+function state() {
+    var tabs = Array.prototype.slice.call(document.querySelectorAll('[role=tab]'));
+    return 'chosen:' + tabs.findIndex(function (t) { return t.getAttribute('aria-selected') === 'true'; })
+        + ' clicks:' + clicks;
+}
+</script>)";
+    QVERIFY(open(Page(body), scripts, QString(), QStringList(), Origin + path));
+    js(QStringLiteral("window.first = true;"));
+    js(QStringLiteral("setTimeout(function () { render('%1', %2); }, 50);").arg(labels).arg(chosen));
+    QTRY_COMPARE(js(QStringLiteral("document.querySelectorAll('[role=tab]').length")).toInt(),
+                 labels.count(QLatin1Char('|')) + 1);
+    QTRY_COMPARE(js(QStringLiteral("state()")).toString(), expected);
+    // Once only: tabs drawn again later are the user's business.
+    js(QStringLiteral("render('%1', 0);").arg(labels));
+    QTest::qWait(200);
+    QCOMPARE(js(QStringLiteral("state()")).toString().section(' ', 1), expected.section(' ', 1));
+    QCOMPARE(js(QStringLiteral("window.first")).toBool(), true); // still the same document
+}
+
+void TestPageScripts::userFiles_data()
+{
+    QTest::addColumn<QString>("css");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("expected"); // at the end of the page's parse, before any paint
+
+    const QString css = QStringLiteral("#t { color: rgb(1, 2, 3) !important; }");
+    const QString styled = QStringLiteral("color:rgb(1, 2, 3)");
+    const QString plain = QStringLiteral("color:rgb(0, 0, 0)");
+    QTest::newRow("both") << css << "window.userRan = location.host;" << "site"
+                          << styled + " user:site page:1";
+    QTest::newRow("other origin") << css << "window.userRan = location.host;" << "other"
+                                  << plain + " user:none page:1";
+    QTest::newRow("syntax error") << css << "window.userRan = 1; this is not (" << "site"
+                                  << styled + " user:none page:1";
+    QTest::newRow("throws") << css << "window.userRan = 'ran'; null.x = 1;" << "site"
+                            << styled + " user:ran page:1";
+    QTest::newRow("ends in a comment") << css << "window.userRan = 'ran'; // done" << "site"
+                                       << styled + " user:ran page:1";
+    QTest::newRow("quotes and closing tags in the css")
+        << "#t::after { content: \"</style>\\\"'\\n\"; }\n" + css << QString() << "site"
+        << styled + " user:none page:1";
+}
+
+// The user's stylesheet and script, registered behind the page scripts as a
+// tab registers them, for the origin of the test's pages.
+void TestPageScripts::userFiles()
+{
+    QFETCH(QString, css);
+    QFETCH(QString, script);
+    QFETCH(QString, host);
+    QFETCH(QString, expected);
+    const QByteArray head = "<script>window.userSaw = window.userRan || 'none';</script>";
+    const QByteArray body = "<header role=\"banner\" id=\"banner\">nav</header><div id=\"t\">text</div>"
+        "<script>window.atParse = 'color:' + getComputedStyle(document.getElementById('t')).color"
+        " + ' user:' + window.userSaw + ' page:1';</script>";
+    QStringList user{UserStyleScript(css, Origin)};
+    if (!script.isEmpty())
+        user << UserScriptScript(script, Origin);
+    QVERIFY(open(Page(body, head), HideSideBar, QString(), user,
+                 QStringLiteral("zabtest://%1/user.html").arg(host)));
+    QCOMPARE(js(QStringLiteral("window.atParse")).toString(), expected);
+    // The page scripts work beside them.
+    QTRY_COMPARE(js(Shown({"banner"})).toString(), QStringLiteral("banner:0"));
+}
+
+void TestPageScripts::userFilesRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(UserPageScripts(dir.path()).isEmpty());
+
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("ZAB.js", " \n\t\n");
+    write("ZAB.css", "\xEF\xBB\xBF" "a{b:c}");
+    QCOMPARE(UserPageScripts(dir.path(), Origin), QStringList{UserStyleScript("a{b:c}", Origin)});
+
+    write("ZAB.js", "let x = 'ß';");
+    write("zab.css", "x{}"); // names are exact
+    QCOMPARE(UserPageScripts(dir.path(), Origin),
+             (QStringList{UserStyleScript("a{b:c}", Origin),
+                          UserScriptScript(QString::fromUtf8("let x = 'ß';"), Origin)}));
 }
 
 void TestPageScripts::featureSwitches_data()
@@ -296,7 +614,7 @@ void TestPageScripts::featureSwitches_data()
     QTest::newRow("profile tabs") << int(RevProfTabs)
         << "page:rweb_media_carousel_enabled:plain|false|page:other:plain";
     QTest::newRow("both, chained") << int(RevCarousel | RevProfTabs) << "false|false|page:other:plain";
-    QTest::newRow("all four") << int(AllScripts) << "false|false|page:other:plain";
+    QTest::newRow("all") << int(AllScripts) << "false|false|page:other:plain";
 }
 
 void TestPageScripts::featureSwitches()
@@ -324,8 +642,8 @@ void TestPageScripts::markedWindowLeftAlone()
         "window.__zabHideSidebarInstalled = true; window.__zabHideAdsInstalled = true;"
         " window.__zabRevertCarouselInstalled = true; window.__zabRevertProfileTabsInstalled = true;");
     const QByteArray body = "<nav aria-label=\"Primary\" id=\"primary\">Home</nav>"
-        + Post("<span>Ad</span>") + ReactApp;
-    QVERIFY(open(Page(body), AllScripts, markers));
+        + Timeline{"<span>Ad</span>"}.html() + ReactApp;
+    QVERIFY(open(Page(body), FirstFour, markers));
     // Let the page change once more so any observer would have run.
     js(QStringLiteral("document.body.appendChild(document.createElement('p'));"));
     QCOMPARE(js(QStringLiteral(

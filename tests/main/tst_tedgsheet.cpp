@@ -150,16 +150,19 @@ private slots:
     {
         QTest::addColumn<bool>("allOn");
         QTest::newRow("no script") << false;
-        QTest::newRow("all four") << true;
+        QTest::newRow("all") << true;
     }
     void scriptsRegisteredBeforeFirstNavigation()
     {
         QFETCH(bool, allOn);
         Options.HideSideBar = Options.HideADS = Options.RevCarousel = Options.RevProfTabs = allOn;
+        Options.HideGrok = Options.HideWhoToFollow = Options.FollowingTab = Options.HideCounts = allOn;
         server.pages["/markers"] =
             "<html><head><script>document.title = [window.__zabHideSidebarInstalled,"
             "window.__zabHideAdsInstalled, window.__zabRevertCarouselInstalled,"
-            "window.__zabRevertProfileTabsInstalled].map(v => v === true ? 1 : 0).join('');"
+            "window.__zabRevertProfileTabsInstalled, window.__zabHideGrokInstalled,"
+            "window.__zabHideWhoToFollowInstalled, window.__zabFollowingTabInstalled,"
+            "window.__zabHideCountsInstalled].map(v => v === true ? 1 : 0).join('');"
             "</script></head><body></body></html>";
         TEDGSheet *sheet = newSheet();
         QSignalSpy created(sheet->WVB(), &TWVBrowser::OnAfterCreated);
@@ -171,7 +174,7 @@ private slots:
         QTRY_COMPARE(server.count("/markers"), 1);
         QVERIFY(server.log.last().ready);
         QCOMPARE(server.log.last().pending, 0);
-        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString(allOn ? "1111" : "0000"));
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString(allOn ? "11111111" : "00000000"));
     }
 
     void rememberedZoomStepForFixedTabsOnly_data()

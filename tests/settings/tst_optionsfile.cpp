@@ -24,7 +24,9 @@ QStringList Describe(const TOption &o)
     return {o.UserID, o.OpenTabs, QString::number(o.HideSideBar), QString::number(o.HideADS),
             QString::number(o.RevCarousel), QString::number(o.RevProfTabs),
             QString::number(o.UseOSBrowser), QString::number(o.RMenuType), o.DownloadPath,
-            QString::number(o.ColorScheme), QString::number(o.DisableGPU), o.UserAgent};
+            QString::number(o.ColorScheme), QString::number(o.DisableGPU), o.UserAgent,
+            QString::number(o.HideGrok), QString::number(o.HideWhoToFollow),
+            QString::number(o.FollowingTab), QString::number(o.HideCounts)};
 }
 
 QList<int> ZoomSteps()
@@ -56,6 +58,10 @@ void SetSampleOptions()
     Options.ColorScheme = 2;
     Options.DisableGPU = true;
     Options.UserAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) Sample/1.0");
+    Options.HideGrok = true;
+    Options.HideWhoToFollow = false;
+    Options.FollowingTab = true;
+    Options.HideCounts = true;
     SetZoomSteps({-1, 0, 15, 6, -1, 3, -1, -1, 12});
 }
 
@@ -67,7 +73,8 @@ QString SampleSections()
         "[Option]\r\nUserID=alice\r\nOpenTabs=10100001\r\nHideSideBar=0\r\nHideAds=1\r\n"
         "RevCarousel=1\r\nRevProfTabs=0\r\nUseOSBrowser=1\r\nRightMenuType=-1\r\n"
         "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n"
-        "UserAgent=Mozilla/5.0 (X11; Linux x86_64) Sample/1.0\r\n\r\n"
+        "UserAgent=Mozilla/5.0 (X11; Linux x86_64) Sample/1.0\r\n"
+        "HideGrok=1\r\nHideWhoToFollow=0\r\nFollowingTab=1\r\nHideCounts=1\r\n\r\n"
         "[ZoomStep]\r\nTAB01_ZStep=-1\r\nTAB02_ZStep=0\r\nTAB03_ZStep=15\r\nTAB04_ZStep=6\r\n"
         "TAB05_ZStep=-1\r\nTAB06_ZStep=3\r\nTAB07_ZStep=-1\r\nTAB08_ZStep=-1\r\nTAB09_ZStep=12\r\n\r\n");
 }
@@ -155,7 +162,7 @@ void TstOptionsFile::defaultsWithoutFile()
 
     QCOMPARE(FForm->pos(), QPoint(100, 100));
     QCOMPARE(FForm->size(), QSize(640, 480));
-    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", ""}));
+    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", "", "0", "0", "0", "0"}));
     QCOMPARE(ZoomSteps(), QList<int>(9, -1));
     QVERIFY(!QFile::exists(FPath));
 }

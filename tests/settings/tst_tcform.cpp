@@ -46,13 +46,18 @@ QVariant FieldValue(const TOption &o, const QString &field)
     if (field == "DownloadPath") return o.DownloadPath;
     if (field == "ColorScheme") return o.ColorScheme;
     if (field == "DisableGPU") return o.DisableGPU;
+    if (field == "HideGrok") return o.HideGrok;
+    if (field == "HideWhoToFollow") return o.HideWhoToFollow;
+    if (field == "FollowingTab") return o.FollowingTab;
+    if (field == "HideCounts") return o.HideCounts;
     qFatal("unknown field %s", qPrintable(field));
 }
 
 const QStringList AllFields = {"UserID",       "OpenTabs",  "BrowserUA",   "UserAgent",
                                "HideSideBar",  "HideADS",   "RevCarousel", "RevProfTabs",
                                "UseOSBrowser", "RMenuType", "DownloadPath", "ColorScheme",
-                               "DisableGPU"};
+                               "DisableGPU",   "HideGrok",  "HideWhoToFollow", "FollowingTab",
+                               "HideCounts"};
 
 void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
 {
@@ -68,6 +73,10 @@ void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
     else if (field == "ColorScheme") o.ColorScheme = v.toInt();
     else if (field == "DisableGPU") o.DisableGPU = v.toBool();
     else if (field == "UserAgent") o.UserAgent = v.toString();
+    else if (field == "HideGrok") o.HideGrok = v.toBool();
+    else if (field == "HideWhoToFollow") o.HideWhoToFollow = v.toBool();
+    else if (field == "FollowingTab") o.FollowingTab = v.toBool();
+    else if (field == "HideCounts") o.HideCounts = v.toBool();
     else qFatal("unknown field %s", qPrintable(field));
 }
 
@@ -181,11 +190,16 @@ private slots:
                            | Qt::WindowMinMaxButtonsHint)));
 
         auto *pages = Find<QTabWidget>(&form, "PAGEBASE");
-        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->count(), 4);
         QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("Page1"));
         QCOMPARE(pages->tabText(0), QStringLiteral("基本設定"));
         QCOMPARE(pages->tabText(1), QStringLiteral("詳細設定"));
         QCOMPARE(pages->tabText(2), QStringLiteral("(KS)"));
+        QCOMPARE(pages->tabText(3), QStringLiteral("表示調整"));
+        // The new page's boxes in the style of the first page's options.
+        QCOMPARE(Find(&form, "cbHideGrok")->parentWidget()->parentWidget(), pages->widget(3));
+        QCOMPARE(Find(&form, "cbHideGrok")->geometry().topLeft(),
+                 Find(&form, "cbHideSideBar")->geometry().topLeft());
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("Page1"));
         QCOMPARE(Find<QLabel>(&form, "lbVER")->text(), QStringLiteral("Version 0.43"));
         QCOMPARE(Find<QCheckBox>(&form, "cbHideADS")->text(),
@@ -247,7 +261,9 @@ private slots:
                                      << QVariant("Agent/2");
         const char *bools[][2] = {{"cbHideSideBar", "HideSideBar"}, {"cbHideADS", "HideADS"},
                                   {"cbRevCarousel", "RevCarousel"}, {"cbRevProfTabs", "RevProfTabs"},
-                                  {"cbDisableGPU", "DisableGPU"}};
+                                  {"cbDisableGPU", "DisableGPU"}, {"cbHideGrok", "HideGrok"},
+                                  {"cbHideWhoToFollow", "HideWhoToFollow"},
+                                  {"cbFollowingTab", "FollowingTab"}, {"cbHideCounts", "HideCounts"}};
         for (const auto &b : bools)
             QTest::newRow(b[0]) << b[0] << b[1] << QVariant(true) << QVariant(true) << QVariant(true)
                                 << QVariant(true);

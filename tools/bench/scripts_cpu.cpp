@@ -1,11 +1,12 @@
 // Renderer CPU cost of the page scripts: a timeline grows by thousands of
-// posts in small batches, once with all four scripts registered and once
-// without, alternating; prints the median ratio on/off of the renderer's CPU
+// posts in small batches, once with every page script and a user stylesheet
+// and script registered and once without, alternating; prints the median ratio on/off of the renderer's CPU
 // time, and the time spent in the scripts' own observer callbacks.
 //
 //   xvfb-run -a bench_scripts_cpu [posts] [batch] [runs per side]
 
 #include "main/pagescripts.h"
+#include "main/userpagefiles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +32,8 @@
 
 namespace {
 
+const QString Origin = QStringLiteral("zabbench://site");
+
 class PageServer : public QWebEngineUrlSchemeHandler
 {
 public:
@@ -45,23 +48,34 @@ public:
     }
 };
 
-// A timeline inside the page's root, as the service renders it (but never
-// trimmed): each post is a cell divider around an article, every tenth one
-// labelled "Ad". The root's element carries no feature switches, so the
-// revert scripts keep looking on every change.
+// The home timeline as the service renders it (but never trimmed): posts in
+// cells with a separator after each, one in ten promoted (by its label or by
+// the placement wrapper), the home tabs above and the right column's cards
+// beside. The root's element carries no feature switches, so the revert
+// scripts keep looking on every change.
 QByteArray TimelinePage(int posts, int batch)
 {
     return QByteArrayLiteral(R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>ready</title>
-<style>article{padding:8px;border-bottom:1px solid #ccc;font:14px sans-serif}</style></head>
-<body><header role="banner"><a href="#">X</a></header><nav aria-label="Primary"><a href="#">Home</a></nav>
-<div id="react-root"><div><main><section id="timeline"></section></main></div></div>
-<template id="post"><div data-testid="cellInnerDivider"><div><article data-testid="tweet" tabindex="0">
+<style>article{padding:8px;font:14px sans-serif}[role=separator]{border-bottom:1px solid #ccc}</style>
+<script>document.addEventListener('click', function (e) { if (e.target.closest('[role=tab]')) e.preventDefault(); });</script></head>
+<body><header role="banner"><nav aria-label="Primary"><a href="/home">Home</a><a href="/i/grok" aria-label="Grok">Grok</a></nav></header>
+<div id="react-root"><div><main><div data-testid="primaryColumn"><div role="tablist">
+<div role="presentation"><a href="/home" role="tab" aria-selected="true"><span>おすすめ</span></a></div>
+<div role="presentation"><a href="/home" role="tab" aria-selected="false"><span>フォロー中</span></a></div></div>
+<section id="timeline"></section></div>
+<div data-testid="sidebarColumn"><div><div><div><form role="search"><input></form></div>
+<div><aside><h2>おすすめユーザー</h2><div data-testid="UserCell">Someone</div></aside></div>
+<div><section><div data-testid="trend">#trend</div></section></div></div></div></div></main></div></div>
+<template id="post"><div data-testid="cellInnerDiv"><div><article data-testid="tweet" tabindex="0">
 <div><div><a href="#"><img alt="" width="40" height="40"></a></div>
 <div><div><a href="#"><span><span class="name">Name</span></span></a><a href="#"><span>@handle</span></a>
 <span>·</span><a href="#"><time>2h</time></a></div>
-<div lang="en"><span class="text">text</span></div>
-<div role="group"><div><span>12</span></div><div><span>3</span></div><div><span>45</span></div>
-<div><span>6.7K</span></div></div></div></div></article></div></div></template>
+<div lang="ja"><span class="text">text</span></div>
+<div role="group"><button data-testid="reply"><span data-testid="app-text-transition-container">12</span></button>
+<button data-testid="retweet"><span data-testid="app-text-transition-container">3</span></button>
+<button data-testid="like"><span data-testid="app-text-transition-container">45</span></button>
+<a href="/a/status/1/analytics"><span data-testid="app-text-transition-container">6.7K</span></a>
+<button aria-label="Grok actions">G</button></div></div></div></article></div></div></template>
 <script>
 var total = )") + QByteArray::number(posts) + QByteArrayLiteral(R"(, batch = )") + QByteArray::number(batch)
         + QByteArrayLiteral(R"(, added = 0;
@@ -70,17 +84,26 @@ function makePost(n) {
     var cell = tpl.firstElementChild.cloneNode(true);
     cell.querySelector('.name').textContent = 'User ' + n;
     cell.querySelector('.text').textContent = 'Post number ' + n + ' with a little text in it.';
-    if (n % 10 === 9) {
+    if (n % 20 === 9) {
         var label = document.createElement('span');
-        label.textContent = 'Ad';
+        label.textContent = 'プロモーション';
         cell.querySelector('time').parentNode.after(label);
+    } else if (n % 20 === 19) {
+        var article = cell.querySelector('article'), wrapper = document.createElement('div');
+        wrapper.setAttribute('data-testid', 'placementTracking');
+        article.replaceWith(wrapper);
+        wrapper.appendChild(article);
     }
     return cell;
 }
 function step() {
     var timeline = document.getElementById('timeline');
-    for (var k = 0; k < batch && added < total; k++)
+    for (var k = 0; k < batch && added < total; k++) {
         timeline.appendChild(makePost(added++));
+        var separator = document.createElement('div');
+        separator.setAttribute('role', 'separator');
+        timeline.appendChild(separator);
+    }
     if (added < total)
         setTimeout(step, 0);
     else
@@ -89,6 +112,11 @@ function step() {
 function start() { setTimeout(step, 0); }
 </script></body></html>)");
 }
+
+// A user stylesheet and script of the README's kind, as a tab adds them.
+const char *const UserCss = "[data-testid=\"primaryColumn\"] { max-width: 700px !important; }";
+const char *const UserJs =
+    "document.addEventListener('play', function (e) { e.target.muted = true; }, true);";
 
 // User plus system CPU time of a process, in clock ticks.
 long long ProcessCpuTicks(qint64 pid)
@@ -148,10 +176,14 @@ Run RunOnce(QWebEngineProfile *profile, QWebEngineView *view, bool scriptsOn)
     if (scriptsOn) {
         for (int order = 0; order < PageScriptCount(); ++order)
             page->scripts().insert(DocumentCreationScript(QString::number(order), PageScriptText(order)));
+        page->scripts().insert(DocumentCreationScript(
+            QStringLiteral("css"), UserStyleScript(QString::fromUtf8(UserCss), Origin)));
+        page->scripts().insert(DocumentCreationScript(
+            QStringLiteral("js"), UserScriptScript(QString::fromUtf8(UserJs), Origin)));
     }
     view->setPage(page);
     QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
-    page->load(QUrl(QStringLiteral("zabbench://site/timeline.html")));
+    page->load(QUrl(Origin + QStringLiteral("/home")));
     if (!loaded.wait(30000) || !loaded.first().first().toBool()) {
         delete page;
         return run;
@@ -170,7 +202,7 @@ Run RunOnce(QWebEngineProfile *profile, QWebEngineView *view, bool scriptsOn)
     if (before >= 0 && after >= 0)
         run.cpuMs = (after - before) * 1000.0 / sysconf(_SC_CLK_TCK);
     run.hidden = RunJs(page, QStringLiteral(
-        "Array.prototype.filter.call(document.querySelectorAll('[data-testid=cellInnerDivider]'),"
+        "Array.prototype.filter.call(document.querySelectorAll('[data-testid=cellInnerDiv]'),"
         " function (c) { return c.style.display === 'none'; }).length")).toInt();
     run.observerMs = RunJs(page, QStringLiteral("window.__observerMs")).toDouble();
     view->setPage(nullptr);

@@ -15,7 +15,8 @@ of the medians and the ratios ZAB / bare:
 - memory (PSS summed over every process of the program, engine processes
   included) once the eight tabs are loaded and a short settle has passed;
 - and, from build/bench_scripts_cpu, the renderer CPU time of a growing
-  timeline with the page scripts on against off.
+  timeline with every page script and a user stylesheet and script on
+  against none.
 
 Both programs keep a persistent profile in their run folder (ZAB its ZABCache,
 the bare program --profile-dir), warmed by one start that is not counted, get
@@ -257,7 +258,7 @@ def main():
     if not args.skip_cpu:
         wait_quiet(args.quiet)
         on, off = measure_scripts_cpu(build, args.cpu_args.split())
-        lines.append(row("Renderer CPU, growing timeline: page scripts on (ZAB column) vs off (bare column)",
+        lines.append(row("Renderer CPU, growing timeline: all page scripts and user files on (ZAB column) vs none (bare column)",
                          on, off, "ms", "{:.0f}"))
     load_after = os.getloadavg()
     print("\n".join(lines))

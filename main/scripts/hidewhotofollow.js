@@ -1,0 +1,62 @@
+(function () {
+    if (window.__zabHideWhoToFollowInstalled) return;
+    window.__zabHideWhoToFollowInstalled = true;
+
+    // X's markup, one line each.
+    var X = {
+        column: '[data-testid="sidebarColumn"]',
+        // What a card to hide holds: a person to follow, a trend, an offer.
+        marks: [
+            '[data-testid="UserCell"]',
+            '[data-testid="trend"]',
+            'a[href^="/i/premium"]',
+            'a[href^="/i/verified"]'
+        ],
+        // The card is the nearest of these around its mark ...
+        card: 'aside,section',
+        // ... unless it holds one of these, which stay.
+        keep: '[role="search"],nav',
+        // Wrappers that hold nothing but the card go with it, up to this many.
+        wrappers: 2
+    };
+    var marks = X.marks.join(',');
+
+    function hideCard(mark, column) {
+        var card = mark.closest(X.card);
+        if (!card || card === column || !column.contains(card) || card.querySelector(X.keep)) return;
+        for (var n = 0; n < X.wrappers; n++) {
+            var up = card.parentElement;
+            if (up === column || up.childElementCount !== 1) break;
+            card = up;
+        }
+        card.style.display = 'none';
+    }
+
+    function hideIn(root, column) {
+        var found = root.querySelectorAll(marks);
+        if (root.nodeType === 1 && root.matches(marks)) hideCard(root, column);
+        for (var i = 0; i < found.length; i++) hideCard(found[i], column);
+    }
+
+    // The column fills in bit by bit: look into what each change added,
+    // inside the column or holding it.
+    function scan(root) {
+        var column = root.nodeType === 1 && root.closest(X.column);
+        if (column) {
+            hideIn(root, column);
+            return;
+        }
+        var columns = root.querySelectorAll(X.column);
+        for (var i = 0; i < columns.length; i++) hideIn(columns[i], columns[i]);
+    }
+
+    new MutationObserver(function (records) {
+        for (var i = 0; i < records.length; i++) {
+            var added = records[i].addedNodes;
+            for (var k = 0; k < added.length; k++) {
+                if (added[k].nodeType === 1 && added[k].isConnected) scan(added[k]);
+            }
+        }
+    }).observe(document, { childList: true, subtree: true });
+    scan(document);
+})();
