@@ -83,7 +83,11 @@ void TWVBrowser::WireView()
     connect(page, &QWebEnginePage::titleChanged, this, &TWVBrowser::OnDocumentTitleChanged);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) {
-                TWVNewWindowRequest args{request.requestedUrl().toString(), false};
+                TWVNewWindowRequest args{request.requestedUrl().toString(), false,
+                                         request.isUserInitiated(),
+                                         request.destination()
+                                             == QWebEngineNewWindowRequest::InNewDialog,
+                                         &request};
                 emit OnNewWindowRequested(&args);
                 // Not opened in a page of ours: the engine opens nothing itself.
             });
@@ -107,6 +111,9 @@ void TWVBrowser::WireView()
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
             FLostURL.clear();
     });
+    if (auto *ours = qobject_cast<TWVPage *>(page))
+        connect(ours, &TWVPage::ExternalSchemeRequested, this,
+                &TWVBrowser::OnExternalSchemeRequested);
     connect(FView, &TWVView::ContextMenuRequested, this, &TWVBrowser::OnContextMenuRequested);
     // The widget that draws the page appears with the first navigation.
     FView->installEventFilter(this);

@@ -8,4 +8,13 @@ class TWVPage : public QWebEnginePage {
     Q_OBJECT
 public:
     explicit TWVPage(QWebEngineProfile *profile, QObject *parent = nullptr);
+
+signals:
+    // The page wants an address that only another program of the system can
+    // open. It has been refused; raised later, through the event loop, so
+    // that whoever asks the user does so outside the engine's callback.
+    void ExternalSchemeRequested(const QUrl &url);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 };
