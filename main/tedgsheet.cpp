@@ -4,6 +4,7 @@
 #include "main/pagescripts.h"
 #include "main/texternalappprompt.h"
 #include "main/tpopupnotice.h"
+#include "main/tpopupwindow.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
@@ -27,6 +28,11 @@ const QString NotifyTab = QStringLiteral("通知");
 const QString ChatTab = QStringLiteral("チャット");
 // Further windows asked for this soon after one opened came from the same click.
 constexpr int OneWindowPerClickMs = 1000;
+
+bool IsBlankAddress(const QString &url)
+{
+    return url.isEmpty() || url == QLatin1String("about:blank");
+}
 }
 
 TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
@@ -226,6 +232,16 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
         if (IsWebAddress(url)
             || SchemeAction(url, TNavigationFacts{}) == TSchemeAction::AskSystem)
             FNotice->Block(args->URI);
+        return;
+    }
+    // A popup that must answer the page that opened it (a sign-in window)
+    // opens in a window of ours that keeps it tied to that page.
+    if (args->Dialog && args->Request && FWVB->Page()
+        && (IsWebAddress(url) || IsBlankAddress(args->URI))) {
+        FLastNewWindow.start();
+        TPopupWindow *popup = TPopupWindow::Adopt(*args->Request, FWVB->Page(), this);
+        connect(popup, &TPopupWindow::NewWindowRequested, this,
+                &TEDGSheet::WVBNewWindowRequested);
         return;
     }
     if (IsWebAddress(url))

@@ -38,6 +38,12 @@ int TWVBrowser::ZoomStepOfFactor(double factor)
     return best;
 }
 
+TWVNewWindowRequest TWVNewWindowRequest::Of(QWebEngineNewWindowRequest &request)
+{
+    return {request.requestedUrl().toString(), false, request.isUserInitiated(),
+            request.destination() == QWebEngineNewWindowRequest::InNewDialog, &request};
+}
+
 TWVBrowser::TWVBrowser(QObject *owner) : QObject(owner) {}
 
 TWVBrowser::~TWVBrowser()
@@ -83,11 +89,7 @@ void TWVBrowser::WireView()
     connect(page, &QWebEnginePage::titleChanged, this, &TWVBrowser::OnDocumentTitleChanged);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) {
-                TWVNewWindowRequest args{request.requestedUrl().toString(), false,
-                                         request.isUserInitiated(),
-                                         request.destination()
-                                             == QWebEngineNewWindowRequest::InNewDialog,
-                                         &request};
+                TWVNewWindowRequest args = TWVNewWindowRequest::Of(request);
                 emit OnNewWindowRequested(&args);
                 // Not opened in a page of ours: the engine opens nothing itself.
             });

@@ -26,6 +26,9 @@ struct TWVNewWindowRequest {
     // The engine's request, for a window of ours that adopts it; valid only
     // while the event is handled.
     QWebEngineNewWindowRequest *Request = nullptr;
+
+    // The arguments of the engine's request.
+    static TWVNewWindowRequest Of(QWebEngineNewWindowRequest &request);
 };
 
 class TWVBrowser : public QObject {
