@@ -45,7 +45,7 @@ class SignInPopup(zh.ZabTestCase):
         h = self.h
         h.make_cache()
         h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000",
-                                     "UseOSBrowser": use_os_browser}})
+                                     "HideSideBar": True, "UseOSBrowser": use_os_browser}})
         h.server.set_page("/home", html=LOGIN_PAGE)
         h.server.set_page("/signin-popup", html=POPUP_PAGE)
         h.start()
@@ -67,7 +67,10 @@ class SignInPopup(zh.ZabTestCase):
         win = self.start(1)
         popup, mark = self.open_popup(win)
         self.assertNotEqual(popup, win)
-        self.assertTrue(h.server.wait_for_report("/signin-popup", kind="opener", since=mark)["data"])
+        report = h.server.wait_for_report("/signin-popup", kind="opener", since=mark)
+        self.assertTrue(report["data"])
+        # The tab's page scripts were in place before the popup's own code ran.
+        self.assertEqual(report["early"].get("__zabHideSidebarInstalled"), True)
         message = h.server.wait_for_report("/home", kind="message", since=mark)["data"]
         self.assertEqual(message, {"data": "signed-in", "origin": "https://x.com"})
         # The size the page asked for, with the origin line above the page.
