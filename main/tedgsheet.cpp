@@ -3,11 +3,15 @@
 #include "controls/tintlist.h"
 #include "main/pagescripts.h"
 #include "main/userpagefiles.h"
+#include "main/texternalappprompt.h"
+#include "main/tpopupnotice.h"
+#include "main/tpopupwindow.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
 #include "util/throttle.h"
 #include "util/titlebadge.h"
+#include "webview/schemepolicy.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvwindowparent.h"
@@ -25,6 +29,13 @@ const QString SearchCaption = QStringLiteral("選択文字列を Google で検�
 const QString NotifyTab = QStringLiteral("通知");
 const QString ChatTab = QStringLiteral("チャット");
 constexpr int TitleInterval = 250;
+// Further windows asked for this soon after one opened came from the same click.
+constexpr int OneWindowPerClickMs = 1000;
+
+bool IsBlankAddress(const QString &url)
+{
+    return url.isEmpty() || url == QLatin1String("about:blank");
+}
 }
 
 TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
@@ -43,6 +54,9 @@ TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
             ShowTitle(FWVB->DocumentTitle());
     };
     FTitleThrottle = new TThrottle(TitleInterval, showLatest, this);
+    FNotice = new TPopupNotice(this);
+    connect(FNotice, &TPopupNotice::Changed, this, &TEDGSheet::LayOutPage);
+    connect(FNotice, &TPopupNotice::OpenRequested, this, &TEDGSheet::OpenNewWindowTarget);
 }
 
 TEDGSheet::~TEDGSheet()
@@ -83,16 +97,28 @@ void TEDGSheet::setCaption(const QString &caption)
 void TEDGSheet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (FWVP) {
-        FWVP->setGeometry(rect());
-        FWVP->UpdateSize();
+    LayOutPage();
+}
+
+void TEDGSheet::LayOutPage()
+{
+    if (!FWVP)
+        return;
+    // The notice of a blocked window, when shown, sits above the page.
+    QRect page = rect();
+    if (FNotice && !FNotice->isHidden()) {
+        const int height = FNotice->sizeHint().height();
+        FNotice->setGeometry(0, 0, width(), height);
+        page.setTop(height);
     }
+    FWVP->setGeometry(page);
+    FWVP->UpdateSize();
 }
 
 void TEDGSheet::Loaded()
 {
     FWVP->setParent(this);
-    FWVP->setGeometry(rect());
+    LayOutPage();
     FWVP->show();
 
     connect(FWVB, &TWVBrowser::OnAfterCreated, this, &TEDGSheet::WVBAfterCreated);
@@ -109,6 +135,8 @@ void TEDGSheet::Loaded()
             &TEDGSheet::ContainsFullScreenElementChanged);
     connect(FWVB, &TWVBrowser::OnRenderProcessTerminated, this,
             &TEDGSheet::WVBRenderProcessTerminated);
+    connect(FWVB, &TWVBrowser::OnExternalSchemeRequested, this,
+            &TEDGSheet::WVBExternalSchemeRequested);
     if (Options.RMenuType == 1) {
         connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, &TEDGSheet::WVBWidget0CompMsg);
         BuildPopup();
@@ -210,13 +238,53 @@ void TEDGSheet::OpenByUseOSBrowser(const QString &url)
 void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
 {
     args->Handled = true;
-    if (args->URI.isEmpty())
-        return;
-    if (args->Background && Options.UseOSBrowser == 0) {
-        emit OpenBackgroundTabRequested(args->URI);
+    // Blocked as other browsers do: windows that a page's script asks for on
+    // its own, and a flood of windows from one click.
+    const bool flood = FLastNewWindow.isValid() && FLastNewWindow.elapsed() < OneWindowPerClickMs;
+    const QUrl url(args->URI);
+    if (!args->UserInitiated || flood) {
+        // Offered to the user only where opening it would do something.
+        if (IsWebAddress(url)
+            || SchemeAction(url, TNavigationFacts{}) == TSchemeAction::AskSystem)
+            FNotice->Block(args->URI);
         return;
     }
-    OpenByUseOSBrowser(args->URI);
+    // A popup that must answer the page that opened it (a sign-in window)
+    // opens in a window of ours that keeps it tied to that page.
+    if (args->Dialog && args->Request && FWVB->Page()
+        && (IsWebAddress(url) || IsBlankAddress(args->URI))) {
+        FLastNewWindow.start();
+        TPopupWindow *popup = TPopupWindow::Adopt(*args->Request, FWVB->Page(), this);
+        connect(popup, &TPopupWindow::NewWindowRequested, this,
+                &TEDGSheet::WVBNewWindowRequested);
+        return;
+    }
+    if (IsWebAddress(url)) {
+        FLastNewWindow.start();
+        // A Ctrl+click or a middle click: a tab behind the current one.
+        if (args->Background && Options.UseOSBrowser == 0) {
+            emit OpenBackgroundTabRequested(args->URI);
+            return;
+        }
+    }
+    OpenNewWindowTarget(args->URI);
+}
+
+void TEDGSheet::OpenNewWindowTarget(const QString &url)
+{
+    if (url.isEmpty())
+        return;
+    const QUrl target(url);
+    // Never a page of its own for anything but a web address.
+    if (IsWebAddress(target))
+        OpenByUseOSBrowser(url);
+    else
+        TExternalAppPrompt::Ask(window(), target);
+}
+
+void TEDGSheet::WVBExternalSchemeRequested(const QUrl &url)
+{
+    TExternalAppPrompt::Ask(window(), url);
 }
 
 void TEDGSheet::WVBDocumentTitleChanged()

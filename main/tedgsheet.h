@@ -4,6 +4,7 @@
 // back navigation until its page scripts are in place, and decides where
 // pages that ask for a new window go.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,8 @@ class QEvent;
 class QMenu;
 class QTabWidget;
 class TThrottle;
+class QUrl;
+class TPopupNotice;
 class TWVBrowser;
 class TWVWindowParent;
 struct TWVNewWindowRequest;
@@ -40,6 +43,10 @@ public:
     TWVWindowParent *WindowParent() const { return FWVP; }
     // The caption (and the badge LED) for a page title.
     void ShowTitle(const QString &title);
+    // Opens an address that a page wanted in a new window as a click on a
+    // link does: web addresses by UseOSBrowser, others only after a question.
+    void OpenNewWindowTarget(const QString &url);
+    TPopupNotice *PopupNotice() const { return FNotice; }
 
     int FTabIDX = -1;
     QString FTabName;
@@ -71,8 +78,10 @@ private:
     void WVBCustomItemSelected(QAction *item);
     void WVBWidget0CompMsg(QObject *widget, QEvent *event);
     void WVBRenderProcessTerminated(int status, int exitCode);
+    void WVBExternalSchemeRequested(const QUrl &url);
     void BuildPopup();
     void OpenByUseOSBrowser(const QString &url);
+    void LayOutPage();
 
     TWVWindowParent *FWVP = nullptr;
     TWVBrowser *FWVB = nullptr;
@@ -85,4 +94,7 @@ private:
     QPointer<QTabWidget> FPageControl;
     QString FCaption;
     TThrottle *FTitleThrottle = nullptr;
+    TPopupNotice *FNotice = nullptr;
+    // When the last window that a page asked for was opened: one click opens one.
+    QElapsedTimer FLastNewWindow;
 };

@@ -39,6 +39,17 @@ int TWVBrowser::ZoomStepOfFactor(double factor)
     return best;
 }
 
+TWVNewWindowRequest TWVNewWindowRequest::Of(QWebEngineNewWindowRequest &request)
+{
+    TWVNewWindowRequest args;
+    args.URI = request.requestedUrl().toString();
+    args.Background = request.destination() == QWebEngineNewWindowRequest::InNewBackgroundTab;
+    args.UserInitiated = request.isUserInitiated();
+    args.Dialog = request.destination() == QWebEngineNewWindowRequest::InNewDialog;
+    args.Request = &request;
+    return args;
+}
+
 TWVBrowser::TWVBrowser(QObject *owner) : QObject(owner) {}
 
 TWVBrowser::~TWVBrowser()
@@ -97,9 +108,7 @@ void TWVBrowser::WireView()
     connect(page, &QWebEnginePage::titleChanged, this, &TWVBrowser::OnDocumentTitleChanged);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) {
-                TWVNewWindowRequest args{request.requestedUrl().toString(), false,
-                                         request.destination()
-                                             == QWebEngineNewWindowRequest::InNewBackgroundTab};
+                TWVNewWindowRequest args = TWVNewWindowRequest::Of(request);
                 emit OnNewWindowRequested(&args);
                 // Not opened in a page of ours: the engine opens nothing itself.
             });
@@ -123,6 +132,9 @@ void TWVBrowser::WireView()
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
             FLostURL.clear();
     });
+    if (auto *ours = qobject_cast<TWVPage *>(page))
+        connect(ours, &TWVPage::ExternalSchemeRequested, this,
+                &TWVBrowser::OnExternalSchemeRequested);
     connect(FView, &TWVView::ContextMenuRequested, this, &TWVBrowser::OnContextMenuRequested);
     // The widget that draws the page appears with the first navigation.
     FView->installEventFilter(this);

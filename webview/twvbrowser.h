@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <QAction>
 class QEvent;
 #include <QMenu>
+class QWebEngineNewWindowRequest;
 class QWebEnginePage;
 #include "webview/twvview.h"
 class TWVWindowParent;
@@ -19,6 +21,16 @@ struct TWVNewWindowRequest {
     bool Handled = false;
     // Asked for as a tab behind the current one (a Ctrl+click, a middle click).
     bool Background = false;
+    // The user started it (a click), not a page's script on its own.
+    bool UserInitiated = false;
+    // A window with features of its own (a sign-in popup), not a tab.
+    bool Dialog = false;
+    // The engine's request, for a window of ours that adopts it; valid only
+    // while the event is handled.
+    QWebEngineNewWindowRequest *Request = nullptr;
+
+    // The arguments of the engine's request.
+    static TWVNewWindowRequest Of(QWebEngineNewWindowRequest &request);
 };
 
 class TWVBrowser : public QObject {
@@ -88,6 +100,8 @@ signals:
     void OnWidget0CompMsg(QObject *widget, QEvent *event);
     // The page's renderer process ended abnormally.
     void OnRenderProcessTerminated(int status, int exitCode);
+    // The page wants an address of another program; it was not opened.
+    void OnExternalSchemeRequested(const QUrl &url);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

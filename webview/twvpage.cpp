@@ -1,5 +1,6 @@
 #include "webview/twvpage.h"
 
+#include "webview/schemepolicy.h"
 #include "webview/tdialogguard.h"
 
 #include <QFileDialog>
@@ -7,6 +8,8 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -44,8 +47,6 @@ bool Ask(QObject *owner, const QPointer<Dialog> &dialog)
     return TDialogGuard::Run(owner, dialog) == QDialog::Accepted && dialog;
 }
 }
-
-TWVPage::TWVPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) {}
 
 QWidget *TWVPage::DialogParent() const
 {
@@ -118,4 +119,33 @@ QStringList TWVPage::chooseFiles(FileSelectionMode mode, const QStringList &oldF
         chosen = chooser->selectedFiles();
     delete chooser.data();
     return chosen;
+}
+
+TWVPage::TWVPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent)
+{
+    // The engine asks acceptNavigationRequest before it hands an unknown
+    // scheme to the system, and only when the user started the navigation;
+    // a page's script alone never gets that far.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+}
+
+bool TWVPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    TNavigationFacts facts;
+    facts.MainFrame = isMainFrame;
+    facts.ByProgram = type == NavigationTypeTyped || type == NavigationTypeReload
+                      || type == NavigationTypeBackForward;
+    facts.ServedHere = profile()->urlSchemeHandler(url.scheme().toLatin1()) != nullptr;
+    switch (SchemeAction(url, facts)) {
+    case TSchemeAction::Load:
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    case TSchemeAction::AskSystem:
+        // Refused here: the engine would hand the address over itself.
+        QMetaObject::invokeMethod(
+            this, [this, url] { emit ExternalSchemeRequested(url); }, Qt::QueuedConnection);
+        return false;
+    case TSchemeAction::Refuse:
+        break;
+    }
+    return false;
 }

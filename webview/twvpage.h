@@ -19,6 +19,14 @@ protected:
     QStringList chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,
                             const QStringList &acceptedMimeTypes) override;
 
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+
+signals:
+    // The page wants an address that only another program of the system can
+    // open. It has been refused; raised later, through the event loop, so
+    // that whoever asks the user does so outside the engine's callback.
+    void ExternalSchemeRequested(const QUrl &url);
+
 private:
     QWidget *DialogParent() const;
 };

@@ -2,29 +2,21 @@
 or the system's browser, as the settings say, and never anything but a web
 address handed to the system."""
 
-import html
-
 import zabharness as zh
 
 MAIN = "ver 0.43"
+QUESTION = "外部のプログラムで開く"
 CLOSE_TAB_BUTTON = (40 + 13, 5 + 13)
 # The page starts below the 37-pixel top bar and the tab strip.
 PAGE_TOP = 37 + 27
 
 
 def links_page(links):
-    """A page of stacked target=_blank links, 50 pixels high every 60 pixels,
-    each reporting its click as "link-click" with its id."""
-    body = "".join(
-        f'<a id="{name}" href="{html.escape(href)}" target="_blank" '
-        'style="display:block;width:300px;height:50px;margin-bottom:10px;background:#fc0" '
-        f'onclick="__harnessReport(\'link-click\', this.id)">{name}</a>'
-        for name, href in links)
-    return zh.html_page("Home / X", body)
+    return zh.stacked_links_page("Home / X", links, target="_blank")
 
 
 def link_centre(index):
-    return 150, PAGE_TOP + 8 + 60 * index + 25
+    return zh.stacked_link_centre(index, PAGE_TOP)
 
 
 def hidden(r):
@@ -87,6 +79,11 @@ class NewWindow(zh.ZabTestCase):
         mark = h.server.mark()
         for name, _ in links:
             self.click_link(win, links, name)
+            # Addresses of other programs are only asked about: cancelled here.
+            if name in ("custom", "mail"):
+                prompt = h.wait_for_window(QUESTION, main=False)
+                h.key(prompt, "Escape")
+                h.wait_for_window_gone(prompt)
         h.wait_for_opened(target)
         self.assertEqual(h.opened(), [[target]])
         # No tab: the page was never hidden, and nothing loaded the target here.

@@ -490,6 +490,25 @@ def link_page(title, href, target="_blank", text="open"):
         f'{html.escape(text)}</a>'))
 
 
+def stacked_links_page(title, links, target=None):
+    """A page of links [(name, href)] stacked 60 pixels apart, each 300 x 50
+    pixels, opening in `target` (None: the page itself); a click on one is
+    reported as "link-click" with its name. See stacked_link_centre."""
+    target_attr = f' target="{html.escape(target)}"' if target else ""
+    body = "".join(
+        f'<a id="{html.escape(name)}" href="{html.escape(href)}"{target_attr} '
+        'style="display:block;width:300px;height:50px;margin-bottom:10px;background:#fc0" '
+        f'onclick="__harnessReport(\'link-click\', this.id)">{html.escape(name)}</a>'
+        for name, href in links)
+    return html_page(title, body)
+
+
+def stacked_link_centre(index, page_top):
+    """Centre of link `index` of a stacked_links_page whose page starts at
+    `page_top` in the window."""
+    return 150, page_top + 8 + 60 * index + 25
+
+
 def fullscreen_page(title):
     """A page that asks for full screen on a click anywhere, and reports the
     outcome: "fullscreen" with data true/false on each change, "fullscreen-error"

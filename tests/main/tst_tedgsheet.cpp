@@ -4,9 +4,11 @@
 
 #include "controls/tintlist.h"
 #include "main/tedgsheet.h"
+#include "main/tpopupnotice.h"
 #include "settings/zabopst.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
+#include "webview/twvwindowparent.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -204,29 +207,54 @@ private slots:
     {
         QTest::addColumn<int>("useOSBrowser");
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("clicked");
         QTest::addColumn<QString>("adHoc");
         QTest::addColumn<QString>("system");
         const QString web = "https://example.invalid/post/1";
-        QTest::newRow("new tab") << 0 << web << web << "";
-        QTest::newRow("system browser") << 1 << web << "" << web;
-        QTest::newRow("file address never leaves") << 1 << "file:///etc/passwd" << "" << "";
-        QTest::newRow("nowhere") << 2 << web << "" << "";
+        QTest::newRow("new tab") << 0 << web << true << web << "";
+        QTest::newRow("system browser") << 1 << web << true << "" << web;
+        QTest::newRow("file address never leaves") << 1 << "file:///etc/passwd" << true << "" << "";
+        QTest::newRow("data address is never a page") << 0 << "data:text/html,<p>x" << true << ""
+                                                       << "";
+        QTest::newRow("nowhere") << 2 << web << true << "" << "";
+        // Without a click: blocked; the notice opens it once, as a click would.
+        QTest::newRow("script alone, new tab") << 0 << web << false << web << "";
+        QTest::newRow("script alone, system browser") << 1 << web << false << "" << web;
+        QTest::newRow("script alone, nowhere") << 2 << web << false << "" << "";
     }
     void newWindowGoesWhereTheSettingSays()
     {
         QFETCH(int, useOSBrowser);
         QFETCH(QString, target);
+        QFETCH(bool, clicked);
         QFETCH(QString, adHoc);
         QFETCH(QString, system);
         Options.UseOSBrowser = useOSBrowser;
-        server.pages["/links"] = "<html><head><title>links</title></head><body><a id=a target=_blank href='" + target.toUtf8()
-                                 + "'>link</a></body></html>";
+        server.pages["/links"] = "<html><head><title>links</title></head><body style='margin:0'>"
+                                 "<a id=a target=_blank style='display:block;height:100px' href='"
+                                 + target.toUtf8() + "'>link</a></body></html>";
         TEDGSheet *sheet = newSheet();
         QSignalSpy adHocSpy(sheet, &TEDGSheet::OpenAdHocTabRequested);
         sheet->Loaded();
         sheet->NavigateTo("zabtest://x/links");
         QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString("links"));
-        sheet->WVB()->ExecuteScript("document.getElementById('a').click()", 0);
+        if (clicked) {
+            QWidget *surface = sheet->WVB()->View()->focusProxy();
+            QVERIFY(surface);
+            QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+        } else {
+            sheet->WVB()->ExecuteScript("document.getElementById('a').click()", 0);
+            QTRY_COMPARE(sheet->PopupNotice()->Address(), target);
+            QVERIFY(!sheet->PopupNotice()->isHidden());
+            // The page moves down below the notice.
+            QCOMPARE(sheet->WindowParent()->y(), sheet->PopupNotice()->height());
+            QTest::qWait(300);
+            QCOMPARE(adHocSpy.count(), 0);
+            QCOMPARE(systemBrowser.opened, QStringList());
+            sheet->PopupNotice()->OpenButton()->click();
+            QVERIFY(sheet->PopupNotice()->isHidden());
+            QCOMPARE(sheet->WindowParent()->y(), 0);
+        }
         if (!adHoc.isEmpty()) {
             QTRY_COMPARE(adHocSpy.count(), 1);
             QCOMPARE(adHocSpy.at(0).at(0).toString(), adHoc);
@@ -237,6 +265,8 @@ private slots:
         QCOMPARE(adHocSpy.count(), adHoc.isEmpty() ? 0 : 1);
         QCOMPARE(systemBrowser.opened, system.isEmpty() ? QStringList() : QStringList{system});
         QCOMPARE(pages.count(), 1); // the engine opened no window of its own
+        if (clicked)
+            QVERIFY(sheet->PopupNotice()->isHidden());
     }
 
     void selectionSearch_data()

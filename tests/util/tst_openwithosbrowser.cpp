@@ -1,58 +1,58 @@
-// Addresses handed to the system's browser: only http and https leave.
+// The two roads by which an address leaves ZAB: web addresses to the
+// system's browser, addresses of other programs (mail, telephone, a program's
+// own scheme) to the system; local and engine addresses take neither.
 
+#include "tests/util/urlcatcher.h"
 #include "util/openwithosbrowser.h"
+#include "util/openwithsystemhandler.h"
 
-#include <QDesktopServices>
 #include <QTest>
-#include <QUrl>
-
-class Catcher : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-public slots:
-    void open(const QUrl &url) { opened << url.toString(); }
-};
 
 class TestOpenWithOSBrowser : public QObject {
     Q_OBJECT
-    Catcher catcher;
-    const QStringList schemes{"http", "https", "file", "ftp", "mailto", "javascript", "data",
-                              "smb", "x-custom"};
-private slots:
-    void initTestCase()
-    {
-        for (const QString &scheme : schemes)
-            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-    }
-    void cleanupTestCase()
-    {
-        for (const QString &scheme : schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
+    UrlCatcher catcher{{"http", "https", "file", "ftp", "mailto", "tel", "javascript", "data",
+                        "blob", "view-source", "chrome", "smb", "x-custom"}};
 
-    void onlyWebAddressesLeave_data()
+    void addressTable()
     {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("leaves");
-        QTest::newRow("https") << "https://x.com/home" << true;
-        QTest::newRow("http upper case") << "HTTP://example.com/a?b=c" << true;
-        QTest::newRow("file") << "file:///etc/passwd" << false;
-        QTest::newRow("javascript") << "javascript:alert(1)" << false;
-        QTest::newRow("mailto") << "mailto:a@b.c" << false;
-        QTest::newRow("data") << "data:text/html,hi" << false;
-        QTest::newRow("smb") << "smb://host/share" << false;
-        QTest::newRow("custom") << "x-custom://run" << false;
-        QTest::newRow("no host") << "https:///path" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<bool>("toBrowser");
+        QTest::addColumn<bool>("toSystem");
+        QTest::newRow("https") << "https://x.com/home" << true << false;
+        QTest::newRow("http upper case") << "HTTP://example.com/a?b=c" << true << false;
+        QTest::newRow("web without host") << "https:///path" << false << false;
+        QTest::newRow("mail") << "mailto:a@example.com?subject=hi" << false << true;
+        QTest::newRow("telephone") << "tel:+81300000000" << false << true;
+        QTest::newRow("smb") << "smb://host/share" << false << true;
+        QTest::newRow("program's own") << "x-custom://run" << false << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false << false;
+        QTest::newRow("data") << "data:text/html,hi" << false << false;
+        QTest::newRow("blob") << "blob:https://x.com/0b1c" << false << false;
+        QTest::newRow("view-source") << "view-source:https://x.com/" << false << false;
+        QTest::newRow("engine") << "chrome://settings" << false << false;
+        QTest::newRow("empty") << "" << false << false;
     }
-    void onlyWebAddressesLeave()
+
+private slots:
+    void onlyWebAddressesGoToTheBrowser_data() { addressTable(); }
+    void onlyWebAddressesGoToTheBrowser()
     {
         QFETCH(QString, url);
-        QFETCH(bool, leaves);
+        QFETCH(bool, toBrowser);
         catcher.opened.clear();
-        QCOMPARE(OpenWithOSBrowser(url), leaves);
-        QCOMPARE(catcher.opened.size(), leaves ? 1 : 0);
+        QCOMPARE(OpenWithOSBrowser(url), toBrowser);
+        QCOMPARE(catcher.opened.size(), toBrowser ? 1 : 0);
+    }
+
+    void onlyOtherProgramsAddressesGoToTheSystem_data() { addressTable(); }
+    void onlyOtherProgramsAddressesGoToTheSystem()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, toSystem);
+        catcher.opened.clear();
+        QCOMPARE(OpenWithSystemHandler(url), toSystem);
+        QCOMPARE(catcher.opened.size(), toSystem ? 1 : 0);
     }
 };
 

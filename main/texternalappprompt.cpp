@@ -1,0 +1,54 @@
+#include "main/texternalappprompt.h"
+
+#include "settings/zabopst.h"
+#include "util/openwithsystemhandler.h"
+#include "webview/schemepolicy.h"
+
+#include <QPushButton>
+
+QPointer<TExternalAppPrompt> TExternalAppPrompt::FCurrent;
+
+namespace {
+constexpr int ShownAddressLength = 300;
+}
+
+TExternalAppPrompt *TExternalAppPrompt::Ask(QWidget *parent, const QUrl &url)
+{
+    if (Options.UseOSBrowser >= 2 || FCurrent
+        || SchemeAction(url, TNavigationFacts{}) != TSchemeAction::AskSystem)
+        return nullptr;
+    auto *prompt = new TExternalAppPrompt(parent, url);
+    FCurrent = prompt;
+    prompt->show();
+    prompt->raise();
+    prompt->activateWindow();
+    return prompt;
+}
+
+TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url)
+    : QMessageBox(parent), FURL(url)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::NonModal);
+    setIcon(QMessageBox::Question);
+    setWindowTitle(QStringLiteral("外部のプログラムで開く"));
+    QString shown = url.toString();
+    if (shown.size() > ShownAddressLength)
+        shown = shown.left(ShownAddressLength) + QStringLiteral("…");
+    setTextFormat(Qt::PlainText);
+    setText(QStringLiteral("このアドレスを外部のプログラム (%1) で開きますか?\n\n%2")
+                .arg(SchemeProgramKind(url), shown));
+    FOpen = addButton(QStringLiteral("開く"), QMessageBox::AcceptRole);
+    QPushButton *cancel = addButton(QMessageBox::Cancel);
+    cancel->setText(QStringLiteral("キャンセル"));
+    setDefaultButton(cancel);
+    setEscapeButton(cancel);
+    connect(this, &QMessageBox::finished, this, &TExternalAppPrompt::Answered);
+}
+
+void TExternalAppPrompt::Answered()
+{
+    // The setting may have changed while the question was open.
+    if (clickedButton() == FOpen && Options.UseOSBrowser < 2)
+        OpenWithSystemHandler(FURL.toString(QUrl::FullyEncoded));
+}

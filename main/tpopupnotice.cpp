@@ -1,0 +1,66 @@
+#include "main/tpopupnotice.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+constexpr int ShownAddressLength = 200;
+}
+
+TPopupNotice::TPopupNotice(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("PopupNotice"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xC2));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 2, 2);
+    FText = new QLabel(this);
+    FText->setTextFormat(Qt::PlainText);
+    // A long address must not widen the tab.
+    FText->setMinimumWidth(1);
+    FText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FOpen = new QToolButton(this);
+    FOpen->setText(QStringLiteral("開く"));
+    FClose = new QToolButton(this);
+    FClose->setText(QStringLiteral("×"));
+    FClose->setToolTip(QStringLiteral("閉じる"));
+    FClose->setAutoRaise(true);
+    row->addWidget(FText, 1);
+    row->addWidget(FOpen);
+    row->addWidget(FClose);
+    connect(FOpen, &QToolButton::clicked, this, [this] {
+        const QString url = FURL;
+        Dismiss();
+        emit OpenRequested(url);
+    });
+    connect(FClose, &QToolButton::clicked, this, &TPopupNotice::Dismiss);
+    hide();
+}
+
+void TPopupNotice::Block(const QString &url)
+{
+    FURL = url;
+    // A data: address can be megabytes long.
+    const QString shown = url.size() > ShownAddressLength
+                              ? url.left(ShownAddressLength) + QStringLiteral("…")
+                              : url;
+    FText->setText(QStringLiteral("ポップアップをブロックしました: ") + shown);
+    FText->setToolTip(shown);
+    if (isHidden()) {
+        show();
+        raise();
+        emit Changed();
+    }
+}
+
+void TPopupNotice::Dismiss()
+{
+    FURL.clear();
+    hide();
+    emit Changed();
+}

@@ -1,0 +1,118 @@
+#include "main/tpopupwindow.h"
+
+#include "main/texternalappprompt.h"
+#include "webview/twvbrowser.h"
+#include "webview/twvpage.h"
+#include "webview/twvview.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+
+namespace {
+const QSize DefaultPageSize(500, 600);
+const QSize SmallestPageSize(200, 150);
+}
+
+TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
+                                  QWidget *owner)
+{
+    auto *popup = new TPopupWindow(opener, owner->window());
+    popup->PlaceFor(request.requestedGeometry(), owner->window());
+    request.openIn(popup->FPage);
+    popup->ShowIdentity();
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
+    return popup;
+}
+
+TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("PopupWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zab.png")));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    FOrigin = new QLineEdit(this);
+    FOrigin->setReadOnly(true);
+    FOrigin->setFocusPolicy(Qt::ClickFocus);
+    FView = new TWVView(this);
+    // The same profile as the tabs: cookies, downloads and identity are theirs.
+    FPage = new TWVPage(opener->profile(), FView);
+    // The page scripts of the opening tab, in the same order.
+    FPage->scripts().insert(opener->scripts().toList());
+    FView->setPage(FPage);
+    column->addWidget(FOrigin);
+    column->addWidget(FView, 1);
+
+    connect(FPage, &QWebEnginePage::titleChanged, this, &TPopupWindow::ShowIdentity);
+    connect(FPage, &QWebEnginePage::urlChanged, this, &TPopupWindow::ShowIdentity);
+    connect(FPage, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
+    connect(FPage, &TWVPage::ExternalSchemeRequested, this,
+            [this](const QUrl &url) { TExternalAppPrompt::Ask(this, url); });
+    connect(FPage, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest &request) {
+                TWVNewWindowRequest args = TWVNewWindowRequest::Of(request);
+                emit NewWindowRequested(&args);
+            });
+    // Closes with the window that owns it.
+    owner->installEventFilter(this);
+}
+
+void TPopupWindow::PlaceFor(const QRect &requested, QWidget *owner)
+{
+    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QSize page = requested.size().isEmpty() ? DefaultPageSize : requested.size();
+    const int originHeight = FOrigin->sizeHint().height();
+    page = page.expandedTo(SmallestPageSize)
+               .boundedTo(QSize(area.width(), area.height() - originHeight));
+    const QSize whole(page.width(), page.height() + originHeight);
+    resize(whole);
+    // Over the middle of the window that opened it, inside the screen.
+    QRect frame(QPoint(0, 0), whole);
+    frame.moveCenter(owner->frameGeometry().center());
+    frame.moveLeft(qBound(area.left(), frame.left(), area.right() - whole.width() + 1));
+    frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - whole.height() + 1));
+    move(frame.topLeft());
+}
+
+QString TPopupWindow::Origin(const QUrl &url)
+{
+    if (url.host().isEmpty())
+        return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                        | QUrl::RemoveFragment)
+        .toString();
+}
+
+QString TPopupWindow::Caption(const QString &title, const QUrl &url)
+{
+    const QString origin = Origin(url);
+    // A page that names itself after an address adds nothing to the origin.
+    if (title.isEmpty() || title == url.toString() || title == origin)
+        return origin;
+    return title + QStringLiteral(" — ") + origin;
+}
+
+void TPopupWindow::ShowIdentity()
+{
+    const QUrl url = FPage->url().isEmpty() ? FPage->requestedUrl() : FPage->url();
+    setWindowTitle(Caption(FPage->title(), url));
+    FOrigin->setText(Origin(url));
+    FOrigin->setCursorPosition(0);
+}
+
+bool TPopupWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Close)
+        close();
+    return QWidget::eventFilter(watched, event);
+}
