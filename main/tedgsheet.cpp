@@ -2,6 +2,7 @@
 
 #include "controls/tintlist.h"
 #include "main/pagescripts.h"
+#include "main/tpermissionprompt.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
@@ -95,6 +96,9 @@ void TEDGSheet::Loaded()
     connect(FWVB, &TWVBrowser::OnCustomItemSelected, this, &TEDGSheet::WVBCustomItemSelected);
     connect(FWVB, &TWVBrowser::OnContainsFullScreenElementChanged, this,
             &TEDGSheet::ContainsFullScreenElementChanged);
+    // Asked over the window without blocking the engine's callback.
+    connect(FWVB, &TWVBrowser::OnPermissionRequested, this,
+            [this](const TWVPermissionRequest &request) { TPermissionPrompt::Ask(request, this); });
     connect(FWVB, &TWVBrowser::OnRenderProcessTerminated, this,
             &TEDGSheet::WVBRenderProcessTerminated);
     if (Options.RMenuType == 1) {

@@ -11,6 +11,7 @@ class TXFORM;
 }
 class QMenu;
 class QTabWidget;
+class QUrl;
 class TEDGSheet;
 class TFuncKey;
 class TStatusLED;
@@ -39,6 +40,9 @@ public:
     void ReMakeAllTabSheets();
     void PBASEChange();
     void CustomPanelOpen();
+    // Brings the window forward on the tab of the site whose notification
+    // the user clicked.
+    void ShowNotificationSender(const QUrl &origin);
 
     // Function keys and tab commands.
     void FuncKeyClick(QObject *Sender, int Key);

@@ -11,6 +11,7 @@
 class QEvent;
 #include <QMenu>
 class QWebEnginePage;
+#include "webview/twvpermissionrequest.h"
 #include "webview/twvview.h"
 class TWVWindowParent;
 
@@ -86,6 +87,9 @@ signals:
     void OnWidget0CompMsg(QObject *widget, QEvent *event);
     // The page's renderer process ended abnormally.
     void OnRenderProcessTerminated(int status, int exitCode);
+    // A site asks for a permission the user has not answered yet; the
+    // request waits until it is settled.
+    void OnPermissionRequested(const TWVPermissionRequest &request);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

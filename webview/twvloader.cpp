@@ -1,5 +1,8 @@
 #include "webview/twvloader.h"
 
+#include "webview/tpermissionstore.h"
+#include "webview/twvnotificationpresenter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -10,11 +13,16 @@
 
 TWVLoader *GlobalWebView2Loader = nullptr;
 
-TWVLoader::TWVLoader(QObject *parent) : QObject(parent) {}
+TWVLoader::TWVLoader(QObject *parent)
+    : QObject(parent), FNotifications(new TWVNotificationPresenter(this))
+{
+}
 
 TWVLoader::~TWVLoader()
 {
-    // Pages must be gone by now; the profile goes before the program ends.
+    // Pages must be gone by now; the profile goes before the program ends,
+    // the notifications it handed out before it.
+    delete FNotifications;
     delete FProfile;
     if (GlobalWebView2Loader == this)
         GlobalWebView2Loader = nullptr;
@@ -42,6 +50,8 @@ bool TWVLoader::StartWebView2()
         Fail(QStringLiteral("no user data folder"));
         return false;
     }
+    // Read once, now: the settings dialog may want it before the engine runs.
+    FPermissions = new TPermissionStore(UserDataFolder + QStringLiteral("/permissions.json"), this);
     QTimer::singleShot(0, this, &TWVLoader::CreateEnvironment);
     return true;
 }
@@ -57,6 +67,11 @@ void TWVLoader::CreateEnvironment()
     FProfile->setCachePath(UserDataFolder + QStringLiteral("/Cache"));
     FProfile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     connect(FProfile, &QWebEngineProfile::downloadRequested, this, &TWVLoader::AcceptDownload);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Our own file keeps the answers; the engine learns them from it each run.
+    FProfile->setPersistentPermissionsPolicy(QWebEngineProfile::PersistentPermissionsPolicy::StoreInMemory);
+#endif
+    FNotifications->Install(FProfile);
     FInitialized = true;
     emit OnEnvironmentCreated();
 }

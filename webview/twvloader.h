@@ -7,6 +7,8 @@
 
 class QWebEngineProfile;
 class QWebEngineDownloadRequest;
+class TPermissionStore;
+class TWVNotificationPresenter;
 
 class TWVLoader : public QObject {
     Q_OBJECT
@@ -25,6 +27,12 @@ public:
     bool InitializationError() const { return FFailed; }
     QString ErrorMessage() const { return FErrorMessage; }
     QWebEngineProfile *Profile() const { return FProfile; }
+    // The remembered answers to sites' permission requests; exists once the
+    // environment has been asked for.
+    TPermissionStore *PermissionStore() const { return FPermissions; }
+    // Shows the pages' notifications; exists from the start, so that its
+    // clicks can be wired before the environment is made.
+    TWVNotificationPresenter *NotificationPresenter() const { return FNotifications; }
 
 signals:
     void OnInitializationError();
@@ -36,6 +44,8 @@ private:
     void AcceptDownload(QWebEngineDownloadRequest *download);
 
     QWebEngineProfile *FProfile = nullptr;
+    TPermissionStore *FPermissions = nullptr;
+    TWVNotificationPresenter *FNotifications = nullptr;
     bool FStarted = false;
     bool FInitialized = false;
     bool FFailed = false;
