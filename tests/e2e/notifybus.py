@@ -25,6 +25,9 @@ import time
 import zabharness as zh
 
 SERVICE = "org.freedesktop.Notifications"
+# python3-dbus and python3-gi belong to the system's Python, which may not be
+# the one running the tests.
+SYSTEM_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 PATH = "/org/freedesktop/Notifications"
 
 
@@ -35,7 +38,7 @@ class PrivateBus:
         self.services = []
         self.daemon = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
-             f"--address=unix:path={os.path.join(folder, 'bus')}"],
+             f"--address=unix:path={os.path.join(self.folder, 'bus')}"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.address = self.daemon.stdout.readline().strip()
         self.daemon.stdout.close()
@@ -69,7 +72,7 @@ class StandInService:
     def __init__(self, bus):
         self.bus = bus
         self.log = os.path.join(bus.folder, f"notify-{time.monotonic_ns()}.log")
-        self.proc = subprocess.Popen([sys.executable, __file__, self.log],
+        self.proc = subprocess.Popen([SYSTEM_PYTHON, __file__, self.log],
                                      env={**os.environ, **bus.env()},
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         ready = self.proc.stdout.readline().strip() == "ready"

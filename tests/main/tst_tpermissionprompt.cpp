@@ -70,6 +70,7 @@ private slots:
         QVERIFY(!prompt->isModal());
         QTRY_COMPARE(QApplication::focusWidget(), prompt->BlockButton());
         QCOMPARE(told.Calls, 0); // waits for the user
+        delete prompt;
     }
 
     void answers_data()

@@ -61,11 +61,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not json") << QByteArray("origins: x.com allow\n");
-        QTest::newRow("cut short") << QByteArray(R"({"version":1,"origins":{"https://x.com":{"notif)");
-        QTest::newRow("array") << QByteArray(R"([{"https://x.com":"allow"}])");
+        QTest::newRow("cut short") << QByteArray("{\"version\":1,\"origins\":{\"https://x.com\":{\"notif");
+        QTest::newRow("array") << QByteArray("[{\"https://x.com\":\"allow\"}]");
         QTest::newRow("wrong values")
-            << QByteArray(R"({"origins":{"https://x.com":{"notifications":true,"camera":"yes"},)"
-                          R"("not an origin":{"notifications":"allow"},"https://y.com":"allow"}})");
+            << QByteArray("{\"origins\":{\"https://x.com\":{\"notifications\":true,\"camera\":\"yes\"},"
+                          "\"not an origin\":{\"notifications\":\"allow\"},\"https://y.com\":\"allow\"}}");
         QTest::newRow("binary") << QByteArray("\xff\xfe\x00{\x00\"", 6);
     }
 
@@ -86,7 +86,7 @@ private slots:
     void kindsOfALaterVersionSurvive()
     {
         const QString path = PathOf("later.json");
-        Write(path, R"({"version":2,"origins":{"https://x.com":{"midi":"allow"}}})");
+        Write(path, "{\"version\":2,\"origins\":{\"https://x.com\":{\"midi\":\"allow\"}}}");
         TPermissionStore store(path);
         QVERIFY(store.Entries().isEmpty());
         QVERIFY(store.Remember(QUrl("https://x.com"), TPermissionKind::Microphone, true));
