@@ -21,6 +21,7 @@
 #include "webview/tdialogguard.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
+#include "webview/twvnotificationpresenter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -196,6 +197,8 @@ void TXFORM::FormCreate()
     });
     loader->UserDataFolder = Status.ZABCache;
     loader->UserAgent = Options.UserAgent;
+    connect(loader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
+            &TXFORM::ShowNotificationSender);
     loader->StartWebView2();
     // Downloads show up beside the window, with an indicator on the top bar.
     (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
@@ -422,6 +425,7 @@ void TXFORM::PBASEChange()
 void TXFORM::CustomPanelOpen()
 {
     auto *dialog = new TCFORM(this);
+    dialog->SetPermissionStore(GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr);
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
     if (confirmed && !FClosed) {
@@ -429,6 +433,39 @@ void TXFORM::CustomPanelOpen()
             GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
         BuildTabTable();
         ReMakeAllTabSheets();
+    }
+}
+
+void TXFORM::ShowNotificationSender(const QUrl &origin)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // The notification does not know its page: the tab of its site, X's own
+    // on the notifications tab, the current tab when it is of that site.
+    const auto site = [](const QUrl &url) {
+        return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
+                            | QUrl::RemoveUserInfo);
+    };
+    const QUrl sender = site(origin);
+    const bool fromX = sender == site(QUrl(XOrigin));
+    int found = -1;
+    for (int i = 0; i < ui->PBASE->count(); ++i) {
+        auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
+        if (!sheet || !sheet->WVB())
+            continue;
+        if (fromX && sheet->FTabName == NotifyCaption) {
+            found = i;
+            break;
+        }
+        if (site(QUrl(sheet->WVB()->Source())) == sender
+            && (found < 0 || i == ui->PBASE->currentIndex()))
+            found = i;
+    }
+    if (found >= 0 && found != ui->PBASE->currentIndex()) {
+        SetActivePage(found);
+        PBASEChange(); // as if the user had picked the tab
     }
 }
 

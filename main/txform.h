@@ -12,6 +12,7 @@ class TXFORM;
 class QMenu;
 class QTabWidget;
 class TBrowserKeys;
+class QUrl;
 class TEDGSheet;
 class TFindBar;
 class TFuncKey;
@@ -45,6 +46,9 @@ public:
     void ReMakeAllTabSheets();
     void PBASEChange();
     void CustomPanelOpen();
+    // Brings the window forward on the tab of the site whose notification
+    // the user clicked.
+    void ShowNotificationSender(const QUrl &origin);
 
     // Function keys and tab commands.
     void FuncKeyClick(QObject *Sender, int Key);

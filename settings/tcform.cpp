@@ -6,6 +6,7 @@
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
 #include "webview/useragent.h"
+#include "webview/tpermissionstore.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,12 +51,29 @@ TCFORM::TCFORM(QWidget *owner)
     // Also raised when the text is set in code, as FormCreate relies on.
     connect(ui->edUserID, &QLineEdit::textChanged, this, &TCFORM::edUserIDChange);
     connect(ui->btDownPath, &QPushButton::clicked, this, &TCFORM::btDownPathClick);
+    connect(ui->btPermClear, &QPushButton::clicked, this, &TCFORM::btPermClearClick);
 
     FormCreate();
     ui->btCancel->setFocus();
 }
 
 TCFORM::~TCFORM() = default;
+
+void TCFORM::SetPermissionStore(TPermissionStore *store)
+{
+    FPermissions = store;
+    ui->btPermClear->setEnabled(FPermissions && !FPermissions->IsEmpty());
+}
+
+// Acts at once, like the dialog's folder chooser, whatever the dialog's
+// outcome: the answers are not settings of ZAB.ENV.
+void TCFORM::btPermClearClick()
+{
+    if (FPermissions)
+        FPermissions->ForgetAll();
+    ui->btPermClear->setEnabled(false);
+    ui->btCancel->setFocus();
+}
 
 std::array<QCheckBox *, 8> TCFORM::FirstTabBoxes() const
 {

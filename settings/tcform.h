@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCheckBox;
+class TPermissionStore;
 
 namespace Ui {
 class TCFORM;
@@ -22,6 +23,10 @@ public:
     explicit TCFORM(QWidget *owner = nullptr);
     ~TCFORM() override;
 
+    // The sites' remembered permission answers, which btPermClear forgets;
+    // without one the button stays disabled.
+    void SetPermissionStore(TPermissionStore *store);
+
 protected:
     // The download folder chooser, replaceable so the dialog can be driven
     // without a second modal dialog; see SelectFolder.
@@ -33,10 +38,12 @@ private slots:
     void btCancelClick();
     void edUserIDChange();
     void btDownPathClick();
+    void btPermClearClick();
 
 private:
     void FormCreate();
     std::array<QCheckBox *, 8> FirstTabBoxes() const;
 
     std::unique_ptr<Ui::TCFORM> ui;
+    TPermissionStore *FPermissions = nullptr;
 };

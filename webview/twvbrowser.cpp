@@ -4,6 +4,7 @@
 #include "webview/tdialogguard.h"
 #include "webview/twvloader.h"
 #include "webview/twvpage.h"
+#include "webview/twvpermissionbroker.h"
 #include "webview/twvview.h"
 #include "webview/twvwindowparent.h"
 
@@ -90,6 +91,8 @@ bool TWVBrowser::CreateBrowser(TWVWindowParent *parent)
     // Off by default in this engine: without it a page's video cannot go
     // full screen, and the window never hears of it.
     page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    auto *permissions = new TWVPermissionBroker(page, loader->PermissionStore());
+    connect(permissions, &TWVPermissionBroker::PromptNeeded, this, &TWVBrowser::OnPermissionRequested);
     FView->setPage(page);
     FView->setGeometry(parent->rect());
     WireView();

@@ -13,6 +13,7 @@ class QEvent;
 #include <QMenu>
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
+#include "webview/twvpermissionrequest.h"
 #include "webview/twvview.h"
 class TWVWindowParent;
 
@@ -102,6 +103,9 @@ signals:
     void OnRenderProcessTerminated(int status, int exitCode);
     // The page wants an address of another program; it was not opened.
     void OnExternalSchemeRequested(const QUrl &url);
+    // A site asks for a permission the user has not answered yet; the
+    // request waits until it is settled.
+    void OnPermissionRequested(const TWVPermissionRequest &request);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,6 +3,8 @@
 #include "webview/twvdownloadmanager.h"
 #include "webview/spellcheck.h"
 #include "webview/useragent.h"
+#include "webview/tpermissionstore.h"
+#include "webview/twvnotificationpresenter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,13 +17,16 @@
 TWVLoader *GlobalWebView2Loader = nullptr;
 
 TWVLoader::TWVLoader(QObject *parent)
-    : QObject(parent), FDownloads(new TWVDownloadManager(this))
+    : QObject(parent), FDownloads(new TWVDownloadManager(this)),
+      FNotifications(new TWVNotificationPresenter(this))
 {
 }
 
 TWVLoader::~TWVLoader()
 {
-    // Pages must be gone by now; the profile goes before the program ends.
+    // Pages must be gone by now; the profile goes before the program ends,
+    // the notifications it handed out before it.
+    delete FNotifications;
     delete FProfile;
     if (GlobalWebView2Loader == this)
         GlobalWebView2Loader = nullptr;
@@ -49,6 +54,8 @@ bool TWVLoader::StartWebView2()
         Fail(QStringLiteral("no user data folder"));
         return false;
     }
+    // Read once, now: the settings dialog may want it before the engine runs.
+    FPermissions = new TPermissionStore(UserDataFolder + QStringLiteral("/permissions.json"), this);
     QTimer::singleShot(0, this, &TWVLoader::CreateEnvironment);
     return true;
 }
@@ -66,6 +73,11 @@ void TWVLoader::CreateEnvironment()
     connect(FProfile, &QWebEngineProfile::downloadRequested, this, &TWVLoader::AcceptDownload);
     ApplyUserAgent(FProfile, UserAgent);
     EnableSpellCheck(FProfile);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Our own file keeps the answers; the engine learns them from it each run.
+    FProfile->setPersistentPermissionsPolicy(QWebEngineProfile::PersistentPermissionsPolicy::StoreInMemory);
+#endif
+    FNotifications->Install(FProfile);
     FInitialized = true;
     emit OnEnvironmentCreated();
 }

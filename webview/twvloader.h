@@ -8,6 +8,8 @@
 class QWebEngineProfile;
 class QWebEngineDownloadRequest;
 class TWVDownloadManager;
+class TPermissionStore;
+class TWVNotificationPresenter;
 
 class TWVLoader : public QObject {
     Q_OBJECT
@@ -31,6 +33,12 @@ public:
     QString ErrorMessage() const { return FErrorMessage; }
     QWebEngineProfile *Profile() const { return FProfile; }
     TWVDownloadManager *Downloads() const { return FDownloads; }
+    // The remembered answers to sites' permission requests; exists once the
+    // environment has been asked for.
+    TPermissionStore *PermissionStore() const { return FPermissions; }
+    // Shows the pages' notifications; exists from the start, so that its
+    // clicks can be wired before the environment is made.
+    TWVNotificationPresenter *NotificationPresenter() const { return FNotifications; }
 
 signals:
     void OnInitializationError();
@@ -43,6 +51,8 @@ private:
 
     QWebEngineProfile *FProfile = nullptr;
     TWVDownloadManager *FDownloads = nullptr;
+    TPermissionStore *FPermissions = nullptr;
+    TWVNotificationPresenter *FNotifications = nullptr;
     bool FStarted = false;
     bool FInitialized = false;
     bool FFailed = false;

@@ -96,6 +96,18 @@ def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="condition", interval=0.
         time.sleep(interval)
 
 
+def end_process(proc, timeout=5.0):
+    """Asks a helper process of the harness to end, then makes it."""
+    if proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def _run(cmd, timeout=10.0, env=None, check=True):
     try:
         cp = subprocess.run(cmd, capture_output=True, timeout=timeout, env=env)
@@ -293,13 +305,8 @@ class _Display:
 
     @classmethod
     def _stop(cls, keep_log=False):
-        if cls.xvfb and cls.xvfb.poll() is None:
-            cls.xvfb.terminate()
-            try:
-                cls.xvfb.wait(5)
-            except subprocess.TimeoutExpired:
-                cls.xvfb.kill()
-                cls.xvfb.wait()
+        if cls.xvfb:
+            end_process(cls.xvfb)
         if cls.log and not keep_log and not os.environ.get("ZAB_E2E_KEEP"):
             try:
                 os.remove(cls.log)
@@ -993,6 +1000,9 @@ class Harness:
             "PATH": self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
             "BROWSER": os.path.join(self.bin, "xdg-open"),
             "QTWEBENGINE_CHROMIUM_FLAGS": " ".join(self.chromium_flags),
+            # No talking to the machine's own session bus, and no bus started
+            # on demand: a dead address unless a test brings a bus of its own.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.dir, "no-session-bus"),
         })
         if "LANG" not in env and "LC_ALL" not in env:
             env["LANG"] = "C.UTF-8"

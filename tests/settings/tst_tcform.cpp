@@ -1,5 +1,6 @@
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "webview/tpermissionstore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -491,6 +492,39 @@ private slots:
         QCOMPARE(QPoint(form.x, form.y), form.pos() + QPoint(100, 100));
         QCOMPARE(Find<QLineEdit>(&form, "edDownPath")->text(), shown);
         QCOMPARE(Options.DownloadPath, QStringLiteral("/home/alice/dl"));
+    }
+
+    // Forgetting the sites' answers acts at once and leaves Options alone,
+    // whether the dialog is then confirmed or cancelled.
+    void forgetSitePermissions()
+    {
+        TPermissionStore store(dir.filePath("permissions.json"));
+        store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true);
+        store.Remember(QUrl("https://x.com"), TPermissionKind::Geolocation, false);
+        const TOption before = Options;
+
+        TCFORM form;
+        auto *clear = Find<QPushButton>(&form, "btPermClear");
+        QCOMPARE(clear->text(), QStringLiteral("サイトの許可をすべて消去"));
+        QVERIFY(!clear->isEnabled()); // nothing to forget without a store
+        form.SetPermissionStore(&store);
+        QVERIFY(clear->isEnabled());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Beside the dialog's own buttons, overlapping none of them.
+        for (const char *name : {"btOK", "btCancel", "PAGEBASE"})
+            QVERIFY(!clear->geometry().intersects(Find(&form, name)->geometry()));
+
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(store.IsEmpty());
+        QVERIFY(TPermissionStore(dir.filePath("permissions.json")).IsEmpty());
+        QVERIFY(!clear->isEnabled());
+        QTest::mouseClick(Find(&form, "btCancel"), Qt::LeftButton);
+        QVERIFY(DifferingFields(before, Options).isEmpty());
+
+        TCFORM again;
+        again.SetPermissionStore(&store);
+        QVERIFY(!Find<QPushButton>(&again, "btPermClear")->isEnabled());
     }
 };
 

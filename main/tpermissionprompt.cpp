@@ -1,0 +1,103 @@
+#include "main/tpermissionprompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString TPermissionPrompt::WhatText(TPermissionKind kind)
+{
+    switch (kind) {
+    case TPermissionKind::Notifications: return QStringLiteral("通知の表示");
+    case TPermissionKind::Geolocation: return QStringLiteral("位置情報の利用");
+    case TPermissionKind::Camera: return QStringLiteral("カメラの使用");
+    case TPermissionKind::Microphone: return QStringLiteral("マイクの使用");
+    case TPermissionKind::CameraAndMicrophone: return QStringLiteral("カメラとマイクの使用");
+    case TPermissionKind::ScreenCapture: return QStringLiteral("画面の共有");
+    case TPermissionKind::ScreenCaptureWithAudio: return QStringLiteral("画面と音声の共有");
+    }
+    return QString();
+}
+
+TPermissionPrompt *TPermissionPrompt::Ask(const TWVPermissionRequest &request, QWidget *owner)
+{
+    // A page that asks again while the question is open gets the same answer.
+    for (TPermissionPrompt *open : owner->findChildren<TPermissionPrompt *>(Qt::FindDirectChildrenOnly)) {
+        if (!open->FAnswered && open->FRequests.first().Key() == request.Key()) {
+            open->FRequests.append(request);
+            return open;
+        }
+    }
+    auto *prompt = new TPermissionPrompt(request, owner);
+    prompt->show();
+    prompt->raise();
+    prompt->activateWindow();
+    prompt->btBlock->setFocus();
+    return prompt;
+}
+
+TPermissionPrompt::TPermissionPrompt(const TWVPermissionRequest &request, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::CustomizeWindowHint)
+{
+    FRequests.append(request);
+    const QString site = TPermissionStore::OriginKey(request.Origin());
+    setWindowTitle(QStringLiteral("サイトの許可 - %1").arg(site));
+    setModal(false);
+
+    lbQuestion = new QLabel(this);
+    lbQuestion->setTextFormat(Qt::PlainText);
+    lbQuestion->setWordWrap(true);
+    lbQuestion->setText(QStringLiteral("%1 が「%2」の許可を求めています。")
+                            .arg(site, WhatText(request.Kind())));
+    btAllow = new QPushButton(QStringLiteral("許可"), this);
+    btBlock = new QPushButton(QStringLiteral("ブロック"), this);
+    // Return answers the focused button; no button answers for the user.
+    for (QPushButton *button : {btAllow, btBlock}) {
+        button->setAutoDefault(true);
+        button->setDefault(false);
+    }
+    connect(btAllow, &QPushButton::clicked, this, [this] { Answer(TWVPermissionRequest::Answer::Allow); });
+    connect(btBlock, &QPushButton::clicked, this, [this] { Answer(TWVPermissionRequest::Answer::Block); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btAllow);
+    buttons->addWidget(btBlock);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lbQuestion);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+}
+
+TPermissionPrompt::~TPermissionPrompt()
+{
+    for (const TWVPermissionRequest &request : std::as_const(FRequests))
+        request.Settle(TWVPermissionRequest::Answer::NotNow);
+}
+
+QString TPermissionPrompt::Question() const
+{
+    return lbQuestion->text();
+}
+
+void TPermissionPrompt::Answer(TWVPermissionRequest::Answer answer)
+{
+    if (FAnswered)
+        return;
+    FAnswered = true;
+    for (const TWVPermissionRequest &request : std::as_const(FRequests))
+        request.Settle(answer);
+    QDialog::done(answer == TWVPermissionRequest::Answer::Allow ? Accepted : Rejected);
+    deleteLater();
+}
+
+// Escape and the close box end here without an answer: "not now", at once.
+void TPermissionPrompt::done(int result)
+{
+    if (FAnswered) {
+        QDialog::done(result);
+        return;
+    }
+    Answer(TWVPermissionRequest::Answer::NotNow);
+}

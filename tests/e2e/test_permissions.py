@@ -1,0 +1,180 @@
+"""Sites' permission requests in the real program: every request is answered,
+by the user in a prompt or by the answer remembered for the site; granted
+notifications reach the desktop's notification service, and a click on one
+brings the program forward on the tab that sent it."""
+
+import json
+import os
+import time
+
+import notifybus
+import zabharness as zh
+
+MAIN = "ver 0.43"
+PROMPT = "サイトの許可 - https://x.com"
+
+# Asks for the notification permission at load and at every click, and
+# reports what it got; a click also tries to read the clipboard.
+ASKING_PAGE = zh.html_page("Home / X", '<div style="height:100vh">page</div>', """<script>
+function ask(tag) {
+  Notification.requestPermission().then(function (result) {
+    __harnessReport('permission', {tag: tag, result: result});
+  });
+}
+window.addEventListener('load', function () { ask('load'); });
+document.addEventListener('click', function () {
+  ask('click');
+  navigator.clipboard.readText().then(function () {
+    __harnessReport('clipboard', 'read');
+  }, function (e) {
+    __harnessReport('clipboard', 'refused ' + e.name);
+  });
+});
+</script>""")
+
+# The notifications tab: asks at load and, once granted, notifies; reports
+# the permission it found before asking, the answer, and its notification's
+# life.
+NOTIFYING_PAGE = zh.html_page("(1) 通知 / X", "", """<script>
+window.addEventListener('load', function () {
+  __harnessReport('before', Notification.permission);
+  Notification.requestPermission().then(function (result) {
+    __harnessReport('permission', result);
+    if (result !== 'granted') return;
+    var n = new Notification('新しい通知', {body: 'alice <b>liked</b> your post', tag: 'likes'});
+    n.onshow = function () { __harnessReport('notification', 'shown'); };
+    n.onclick = function () { __harnessReport('notification', 'clicked'); };
+  });
+});
+</script>""")
+
+
+def result_of(tag):
+    return lambda r: r["data"]["tag"] == tag
+
+
+class Permissions(zh.ZabTestCase):
+    def start(self, open_tabs="10000000", env=None):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": open_tabs}})
+        h.start(env=env)
+        return h.wait_for_window(MAIN)
+
+    def remembered(self):
+        try:
+            with open(os.path.join(self.h.cache_dir, "permissions.json")) as f:
+                return json.load(f)["origins"]
+        except FileNotFoundError:
+            return {}
+
+    def focused_window(self):
+        return int(self.h._xdo("getwindowfocus").strip())
+
+    def test_escape_refuses_once_and_block_is_remembered(self):
+        h = self.h
+        h.server.set_page("/home", html=ASKING_PAGE)
+        win = self.start()
+
+        # The prompt names the site and takes the focus; Escape settles the
+        # page's request at once, as refused, and nothing is remembered.
+        prompt = h.wait_for_window(PROMPT)
+        zh.wait_until(lambda: self.focused_window() == prompt, 5, "the prompt to have the focus")
+        h.key(prompt, "Escape")
+        pressed = time.monotonic()
+        answer = h.server.wait_for_report("/home", kind="permission", where=result_of("load"))
+        self.assertLess(time.monotonic() - pressed, 1.0)
+        self.assertNotEqual(answer["data"]["result"], "granted")
+        h.wait_for_window_gone(prompt, 5)
+        self.assertEqual(self.remembered(), {})
+
+        # Asked again, the user is asked again; the focused button blocks.
+        mark = h.server.mark()
+        h.click(win, 300, 300)
+        prompt = h.wait_for_window(PROMPT)
+        h.key(prompt, "Return")
+        answer = h.server.wait_for_report("/home", kind="permission", since=mark,
+                                          where=result_of("click"))
+        self.assertEqual(answer["data"]["result"], "denied")
+        self.assertEqual(self.remembered(), {"https://x.com": {"notifications": "block"}})
+        # The clipboard stays closed to pages, without a question.
+        clip = h.server.wait_for_report("/home", kind="clipboard", since=mark)
+        self.assertTrue(clip["data"].startswith("refused"), clip["data"])
+
+        # Blocked: refused at once, without a prompt.
+        mark = h.server.mark()
+        h.click(win, 300, 300)
+        answer = h.server.wait_for_report("/home", kind="permission", since=mark)
+        self.assertEqual(answer["data"]["result"], "denied")
+        self.assertEqual(h.windows("サイトの許可"), [])
+        self.assertEqual(h.stop(), 0)
+
+    def test_allowed_notifications_reach_the_desktop_and_lead_back_to_their_tab(self):
+        h = self.h
+        h.server.set_page("/home", title="Home / X")
+        h.server.set_page("/notifications", html=NOTIFYING_PAGE)
+        with notifybus.PrivateBus() as bus:
+            service = bus.start_service()
+            self.start("10100000", env=bus.env())
+            # The notifications tab asks from behind the home tab; the user
+            # moves to "許可" and presses it.
+            prompt = h.wait_for_window(PROMPT)
+            h.key(prompt, "shift+Tab", "space")
+            self.assertEqual(h.server.wait_for_report("/notifications", kind="permission")["data"],
+                             "granted")
+            note = service.wait_for_notify()
+            self.assertEqual((note["app_name"], note["app_icon"], note["summary"], note["body"]),
+                             ("ZAB", "zab", "新しい通知", "alice &lt;b&gt;liked&lt;/b&gt; your post"))
+            self.assertIn("default", note["actions"][::2])
+            width, height, size = note["image"]
+            self.assertEqual(size, width * height * 4)
+            h.server.wait_for_report("/notifications", kind="notification",
+                                     where=lambda r: r["data"] == "shown")
+            self.assertEqual(self.remembered(), {"https://x.com": {"notifications": "allow"}})
+            self.assertEqual(h.stop(), 0)
+
+            # Next run: granted before asking, no prompt, and a click on the
+            # desktop's notification shows the notifications tab.
+            mark = h.server.mark()
+            self.start("10100000", env=bus.env())
+            before = h.server.wait_for_report("/notifications", kind="before", since=mark)
+            self.assertEqual(before["data"], "granted")
+            answer = h.server.wait_for_report("/notifications", kind="permission", since=mark)
+            self.assertEqual(answer["data"], "granted")
+            note = service.wait_for_notify(since=1)
+            h.server.wait_for_report("/home", kind="painted", since=mark)
+            self.assertEqual(h.windows("サイトの許可"), [])
+            clicked = h.server.mark()
+            service.click(note["id"])
+            h.server.wait_for_report("/notifications", kind="notification", since=clicked,
+                                     where=lambda r: r["data"] == "clicked")
+            shown = h.server.wait_for_report("/notifications", kind="visibility", since=clicked,
+                                             where=lambda r: r["data"] == "visible")
+            self.assertTrue(shown)
+            self.assertEqual(h.stop(), 0)
+
+    def test_without_a_notification_service_nothing_waits(self):
+        h = self.h
+        # Remembered from an earlier run: the page may notify at once.
+        os.makedirs(h.cache_dir, exist_ok=True)
+        with open(os.path.join(h.cache_dir, "permissions.json"), "w") as f:
+            json.dump({"version": 1, "origins": {"https://x.com": {"notifications": "allow"}}}, f)
+        h.server.set_page("/notifications", html=NOTIFYING_PAGE)
+        with notifybus.PrivateBus() as bus:
+            # No bus at all (the harness's dead address), then a bus on which
+            # nobody owns the service's name.
+            for env in (None, bus.env()):
+                with self.subTest(bus=env):
+                    mark = h.server.mark()
+                    win = self.start("00100000", env=env)
+                    h.server.wait_for_report("/notifications", kind="permission", since=mark,
+                                             where=lambda r: r["data"] == "granted")
+                    # The window still answers: F1 opens the home tab at once.
+                    keyed = h.server.mark()
+                    h.key(win, "F1")
+                    h.server.wait_for_request("/home", since=keyed, timeout=5)
+                    self.assertEqual(h.stop(), 0)
+
+
+if __name__ == "__main__":
+    zh.main()
