@@ -39,6 +39,9 @@ public:
     void ReMakeAllTabSheets();
     void PBASEChange();
     void CustomPanelOpen();
+    // Asks whether to restart now for settings that act only at the next
+    // start; true when the window is closing, to start anew or otherwise.
+    bool OfferRestart();
 
     // Function keys and tab commands.
     void FuncKeyClick(QObject *Sender, int Key);
@@ -79,6 +82,8 @@ private:
     void WireSheet(TEDGSheet *sheet);
     void SetActivePage(int index);
     void ApplyFullScreen();
+    void SetPageFullScreen(bool on);
+    void EndPageFullScreen();
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;

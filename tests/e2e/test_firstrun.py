@@ -77,6 +77,19 @@ class FirstRun(zh.ZabTestCase):
         main_window(h)
         self.assertEqual(h.stop(), 0)
 
+    def test_f10_waits_while_the_dialog_is_open_and_the_user_id_is_kept(self):
+        h = self.h
+        dialog = self.open_dialog_at_start()
+        h.click(dialog, *USER_ID_EDIT)
+        h.type_text(dialog, "dave")
+        h.key(dialog, "F10", "F1")
+        # Neither quits nor opens anything behind the dialog.
+        h.server.expect_no_request(is_page, duration=1.5, host="x.com")
+        self.assertIsNone(h.settings_bytes())
+        self.assertEqual([w for w, _ in h.windows(DIALOG)], [dialog])
+        option = self.confirm_and_expect_home_only(dialog)
+        self.assertEqual(option["UserID"], "dave")
+
     def test_user_id_without_data_folder_counts_as_first_run(self):
         h = self.h
         h.write_settings({"Option": {"UserID": "bob", "OpenTabs": "11110000"}})
