@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -71,6 +72,13 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
             Track();
             break;
+        case QEvent::WinIdChange:
+            // Made anew (the first web view does that to its window): the new
+            // window is put where the old one's inside was, which a window
+            // manager takes for where its frame goes. Back to the old bounds.
+            if (FNormal.isValid() && IsNormal())
+                FPending = FNormal;
+            break;
         case QEvent::WindowStateChange:
             // The window manager places a full-screen or maximised window
             // itself; bounds still pending would fight it.
@@ -86,16 +94,20 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
 
 void TWindowBounds::Track()
 {
-    if (!FWindow->isVisible() || !IsNormal())
+    if (!FWindow->isVisible() || !IsNormal() || !FWindow->windowHandle())
         return;
-    const QSize frameExtra = Frame().size() - FWindow->size();
+    // Asked of the window itself: that also refreshes the platform's own
+    // record of the frame, which a resize needs to keep the frame's corner
+    // where it is.
+    const QMargins frame = FWindow->windowHandle()->frameMargins();
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (FPending.isValid() && !frameExtra.isNull()) {
         // The window manager has framed the window: the outer size applied
         // includes the frame, so the window itself is that much smaller.
         const QRect target = FPending;
         FPending = QRect();
         FWindow->resize(target.size() - frameExtra);
-        if (PositionIsKnown())
+        if (PositionIsKnown() && Frame().topLeft() != target.topLeft())
             FWindow->move(target.topLeft());
     }
     FNormal = Frame();

@@ -20,11 +20,13 @@ def as_tuple(bounds):
 class BoundsTestCase(zh.ZabTestCase):
     def start(self, mform):
         h = self.h
+        h.stop()  # what an earlier case may have left running
         h.make_cache()
         h.write_settings({"MFORM": mform, "Option": OPTION})
         h.server.set_page("/home", html=zh.fullscreen_page("Home"))
+        mark = h.server.mark()
         h.start()
-        h.server.wait_for_report("/home", kind="painted")
+        h.server.wait_for_report("/home", kind="painted", since=mark)
         return h.wait_for_window(MAIN, main=True)
 
     def saved_bounds(self):

@@ -1209,9 +1209,12 @@ class Harness:
 
     def window_geometry(self, win):
         """(x, y, width, height) of the window on the screen."""
-        out = self._xdo("getwindowgeometry", "--shell", win)
-        g = dict(line.split("=", 1) for line in out.split())
-        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+        # Not xdotool's: inside a window manager's frame it adds the
+        # window's offset in the frame twice.
+        out = _run(["xwininfo", "-display", self.display, "-id", str(win)]).stdout.decode()
+        g = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", out, re.M))
+        return (int(g["Absolute upper-left X"]), int(g["Absolute upper-left Y"]),
+                int(g["Width"]), int(g["Height"]))
 
     def start_window_manager(self):
         """Starts openbox on this run's display, for tests of frames, real full
