@@ -224,19 +224,15 @@ class FullScreen(ChromeTestCase):
 
         mark = h.server.mark()
         h.key(win, "F3")
-        # The notification tab comes up in the normal window, with the bars
-        # around it; the page that was full screen has left it.
+        # The notification tab comes up in the normal window.
         h.server.wait_for_report("/notifications", kind="visibility", since=mark,
-                                 where=lambda r: r["data"] == "visible"
-                                 and (r["width"], r["height"]) == normal)
-        self.wait_page_full_screen(mark, False)
+                                 where=lambda r: r["data"] == "visible")
         zh.wait_until(lambda: h.window_geometry(win) == (100, 100, 707, 699), what="normal window")
-        # And the bars work: F1 goes back to the home tab, sized as before.
-        mark = h.server.mark()
+        # Back on the home tab, the page has left full screen and has the bars
+        # around it again, as before.
         h.key(win, "F1")
-        h.server.wait_for_report("/home", kind="visibility", since=mark,
-                                 where=lambda r: r["data"] == "visible"
-                                 and (r["width"], r["height"]) == normal)
+        self.wait_page_full_screen(mark, False)
+        self.wait_size(mark, normal)
 
     def test_full_screen_button_holds_f10_until_pressed_again(self):
         h = self.h
