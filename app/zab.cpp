@@ -1,14 +1,19 @@
 #include "main/txform.h"
+#include "util/restarter.h"
 #include "util/shutdownsignals.h"
 #include "util/singleinstance.h"
+#include "util/translations.h"
 #include "webview/twvloader.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+namespace {
+
+int RunZAB(int &argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
+    InstallTranslations(&app);
 
     // The browser data beside the executable belongs to one process at a time.
     TSingleInstance instance(QCoreApplication::applicationDirPath());
@@ -38,8 +43,8 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, form, quit);
     int result = 0;
-    if (quitRequested) {
-        form->CloseUnattended(); // asked to end while the form was being made
+    if (quitRequested || TRestarter::Requested()) {
+        form->CloseUnattended(); // asked to end, or to start anew, while the form was being made
     } else {
         form->show();
         result = app.exec();
@@ -48,5 +53,15 @@ int main(int argc, char *argv[])
     // Pages go before the profile, the profile before the program ends.
     delete form;
     delete GlobalWebView2Loader;
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int result = RunZAB(argc, argv);
+    // Only now is this run's one-instance lock released.
+    TRestarter::StartIfRequested();
     return result;
 }

@@ -240,6 +240,13 @@ void TFuncKey::AppKeyHook(int Index)
 {
     if (!FKeyHook)
         return;
+    // A press that an open popup menu receives is the menu's. Neither is a
+    // press the bar's window cannot take while a modal window (a dialog, a
+    // message box) stands in front of it.
+    if (QApplication::activePopupWidget())
+        return;
+    if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != window())
+        return;
     TFKeyButton *key = FKey[Index];
     if (!key->isEnabled())
         return;

@@ -224,7 +224,7 @@ void TEDGSheet::WVBInitializationError(int, const QString &errorMessage)
     FPendingURL.clear();
     // Not modal: the report must not hold up the engine's other callbacks.
     auto *box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
-                                QStringLiteral("WebView2 初期化エラー: [%1] %2")
+                                QStringLiteral("ブラウザエンジン 初期化エラー: [%1] %2")
                                     .arg(FTabName, errorMessage),
                                 QMessageBox::Ok, window());
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -17,6 +17,7 @@
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
+#include "util/restarter.h"
 #include "util/waitwithmessages.h"
 #include "webview/tdialogguard.h"
 #include "webview/twvbrowser.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QWebEnginePage>
 
 TXFORM *XFORM = nullptr;
 
@@ -189,7 +191,7 @@ void TXFORM::FormCreate()
     loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
     connect(loader, &TWVLoader::OnInitializationError, this, [this, loader] {
         auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                    QStringLiteral("WebView2 環境の初期化に失敗しました: ")
+                                    QStringLiteral("ブラウザエンジン 環境の初期化に失敗しました: ")
                                         + loader->ErrorMessage(),
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -284,6 +286,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
 {
     if (TabIDX < 0 || TabIDX >= TABList.size())
         return;
+    EndPageFullScreen();
     const QString name = TABList.at(TabIDX);
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
@@ -337,6 +340,8 @@ TEDGSheet *TXFORM::OpenBackgroundTab(const QString &URL)
 
 TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
 {
+    if (Activate)
+        EndPageFullScreen();
     auto *sheet = new TEDGSheet(this);
     WireSheet(sheet);
     sheet->FAdHoc = true;
@@ -424,16 +429,35 @@ void TXFORM::PBASEChange()
 
 void TXFORM::CustomPanelOpen()
 {
+    const TOption before = Options;
     auto *dialog = new TCFORM(this);
     dialog->SetPermissionStore(GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr);
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
-    if (confirmed && !FClosed) {
-        if (GlobalWebView2Loader)
-            GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
-        BuildTabTable();
-        ReMakeAllTabSheets();
+    if (!confirmed || FClosed)
+        return;
+    // The engine takes these only when it starts.
+    if ((Options.ColorScheme != before.ColorScheme || Options.DisableGPU != before.DisableGPU)
+        && OfferRestart())
+        return;
+    if (GlobalWebView2Loader)
+        GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
+    BuildTabTable();
+    ReMakeAllTabSheets();
+}
+
+bool TXFORM::OfferRestart()
+{
+    const auto answer = QMessageBox::question(
+        this, windowTitle(),
+        QStringLiteral("変更した設定は ＺＡＢ の再起動後に有効になります。\n今すぐ再起動しますか?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes && !FClosed) {
+        // Closed the orderly way, so the settings are saved before the new start.
+        TRestarter::Request();
+        close();
     }
+    return FClosed; // also when the window was closed while asking
 }
 
 void TXFORM::ShowNotificationSender(const QUrl &origin)
@@ -605,11 +629,28 @@ void TXFORM::ToggleFullScreen()
 void TXFORM::WVBContainsFullScreenElementChanged()
 {
     TWVBrowser *browser = ActiveBrowser();
-    FPageFullScreen = browser && browser->ContainsFullScreenElement();
-    ui->PBASE->tabBar()->setVisible(!FPageFullScreen);
-    ui->PanelTOP->setVisible(!FPageFullScreen);
-    ui->FuncKey->setVisible(!FPageFullScreen);
+    SetPageFullScreen(browser && browser->ContainsFullScreenElement());
+}
+
+void TXFORM::SetPageFullScreen(bool on)
+{
+    FPageFullScreen = on;
+    ui->PBASE->tabBar()->setVisible(!on);
+    ui->PanelTOP->setVisible(!on);
+    ui->FuncKey->setVisible(!on);
     ApplyFullScreen();
+}
+
+void TXFORM::EndPageFullScreen()
+{
+    // Another tab must not come up inside a page's full screen: without bars
+    // there would be no way back but F10.
+    if (!FPageFullScreen)
+        return;
+    TWVBrowser *browser = ActiveBrowser();
+    if (browser && browser->ContainsFullScreenElement() && browser->Page())
+        browser->Page()->triggerAction(QWebEnginePage::ExitFullScreen);
+    SetPageFullScreen(false);
 }
 
 void TXFORM::MoveFocusToEDG()

@@ -49,6 +49,9 @@ public:
     // Brings the window forward on the tab of the site whose notification
     // the user clicked.
     void ShowNotificationSender(const QUrl &origin);
+    // Asks whether to restart now for settings that act only at the next
+    // start; true when the window is closing, to start anew or otherwise.
+    bool OfferRestart();
 
     // Function keys and tab commands.
     void FuncKeyClick(QObject *Sender, int Key);
@@ -101,6 +104,8 @@ private:
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
     void ShowZoom();
+    void SetPageFullScreen(bool on);
+    void EndPageFullScreen();
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;

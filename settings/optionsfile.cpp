@@ -3,6 +3,7 @@
 #include "controls/tintlist.h"
 #include "settings/tinifile.h"
 #include "settings/tmeminifile.h"
+#include "util/windowbounds.h"
 #include "webview/useragent.h"
 
 #include <QWidget>
@@ -24,13 +25,15 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
 {
     const TIniFile Ini(path);
 
-    // Frame position as move() takes it, size as resize() takes it, so that a
-    // saved window comes back where it was; each value applied before the next
-    // is read, the size defaults being the form's current size.
-    form->move(form->x(), Ini.ReadInteger(SecForm, QStringLiteral("Top"), 100));
-    form->move(Ini.ReadInteger(SecForm, QStringLiteral("Left"), 100), form->y());
-    form->resize(form->width(), Ini.ReadInteger(SecForm, QStringLiteral("Height"), form->height()));
-    form->resize(Ini.ReadInteger(SecForm, QStringLiteral("Width"), form->width()), form->height());
+    // The window's outer bounds, frame included, the size defaulting to its
+    // current one.
+    TWindowBounds *Bounds = TWindowBounds::Of(form);
+    const QRect Current = Bounds->Frame();
+    const int Top = Ini.ReadInteger(SecForm, QStringLiteral("Top"), 100);
+    const int Left = Ini.ReadInteger(SecForm, QStringLiteral("Left"), 100);
+    const int Height = Ini.ReadInteger(SecForm, QStringLiteral("Height"), Current.height());
+    const int Width = Ini.ReadInteger(SecForm, QStringLiteral("Width"), Current.width());
+    Bounds->Apply(QRect(Left, Top, Width, Height));
 
     Options.UserID = Ini.ReadString(SecOption, QStringLiteral("UserID"), QString());
     Options.OpenTabs = Ini.ReadString(SecOption, QStringLiteral("OpenTabs"), QStringLiteral("10000000"));
@@ -63,10 +66,11 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
         return false;
     }
 
-    Ini.WriteInteger(SecForm, QStringLiteral("Top"), form->y());
-    Ini.WriteInteger(SecForm, QStringLiteral("Left"), form->x());
-    Ini.WriteInteger(SecForm, QStringLiteral("Height"), form->height());
-    Ini.WriteInteger(SecForm, QStringLiteral("Width"), form->width());
+    const QRect Bounds = TWindowBounds::Of(form)->Saved();
+    Ini.WriteInteger(SecForm, QStringLiteral("Top"), Bounds.y());
+    Ini.WriteInteger(SecForm, QStringLiteral("Left"), Bounds.x());
+    Ini.WriteInteger(SecForm, QStringLiteral("Height"), Bounds.height());
+    Ini.WriteInteger(SecForm, QStringLiteral("Width"), Bounds.width());
 
     Ini.WriteString(SecOption, QStringLiteral("UserID"), Options.UserID);
     Ini.WriteString(SecOption, QStringLiteral("OpenTabs"), Options.OpenTabs);

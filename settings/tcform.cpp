@@ -1,6 +1,7 @@
 #include "settings/tcform.h"
 #include "ui_tcform.h"
 
+#include "settings/tmeminifile.h"
 #include "settings/zabopst.h"
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
@@ -46,6 +47,17 @@ TCFORM::TCFORM(QWidget *owner)
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
 
+    // Single-line fields take no line breaks, however they arrive (typed,
+    // pasted, or a chosen folder's name): the settings file keeps one value a line.
+    for (QLineEdit *edit : {ui->edUserID, ui->edDownPath})
+        connect(edit, &QLineEdit::textChanged, this, [edit](const QString &text) {
+            const QString line = TMemIniFile::SingleLine(text);
+            if (line == text)
+                return;
+            const QString before = text.left(edit->cursorPosition());
+            edit->setText(line);
+            edit->setCursorPosition(int(TMemIniFile::SingleLine(before).size()));
+        });
     connect(ui->btOK, &QPushButton::clicked, this, &TCFORM::btOKClick);
     connect(ui->btCancel, &QPushButton::clicked, this, &TCFORM::btCancelClick);
     // Also raised when the text is set in code, as FormCreate relies on.

@@ -51,10 +51,18 @@ qsizetype TMemIniFile::SectionIndex(const QString &Name)
     return FSections.size() - 1;
 }
 
+QString TMemIniFile::SingleLine(const QString &Value)
+{
+    QString Line = Value;
+    Line.remove(u'\r');
+    Line.remove(u'\n');
+    return Line;
+}
+
 void TMemIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)
 {
     TSection &Target = FSections[SectionIndex(Section)];
-    const QString Line = Ident + u'=' + Value;
+    const QString Line = Ident + u'=' + SingleLine(Value);
     for (QString &Existing : Target.Lines) {
         const qsizetype Equal = Existing.indexOf(u'=');
         if (Equal >= 0 && QStringView(Existing).left(Equal).compare(Ident, Qt::CaseInsensitive) == 0) {

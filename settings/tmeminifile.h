@@ -27,10 +27,15 @@ public:
     QString LoadError() const { return FLoadError; }
 
     // An existing key (any letter case) keeps its place; a new key goes to
-    // the end of its section, a new section after the last one.
+    // the end of its section, a new section after the last one. A value is
+    // written without line breaks (SingleLine).
     void WriteString(const QString &Section, const QString &Ident, const QString &Value);
     void WriteInteger(const QString &Section, const QString &Ident, int Value);
     void WriteBool(const QString &Section, const QString &Ident, bool Value);
+
+    // The value as one line: CR and LF end a line of the file, so a value
+    // holding one would spill its rest into the file as keys or sections.
+    static QString SingleLine(const QString &Value);
 
     // Writes the image beside the file and then puts it in the file's place,
     // so a failed write leaves the old file whole.

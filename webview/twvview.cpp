@@ -1,5 +1,7 @@
 #include "webview/twvview.h"
 
+#include "webview/pageactiontexts.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -11,6 +13,7 @@ void TWVView::contextMenuEvent(QContextMenuEvent *event)
         event->accept();
         return;
     }
+    ApplyPageActionTexts(page());
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     emit ContextMenuRequested(menu);

@@ -1,6 +1,8 @@
 #include "controls/tfunckey.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QMenu>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -151,6 +153,7 @@ private slots:
     void functionKey();
     void eachPressClicksOnce();
     void hookEndsWithTheBar();
+    void popupMenuOrModalWindowKeepsThePress();
     void mouseClickReportsTag();
     void functionKeyInWebPage();
 };
@@ -450,6 +453,39 @@ void TestFuncKey::eachPressClicksOnce()
     QTest::keyClick(w.Sink, Qt::Key_F11);
     QCOMPARE(w.Log.Clicks, (QList<QPair<QObject *, int>>{{w.Bar->Items(10), 122}}));
     QCOMPARE(w.Sink->Presses, 8);
+}
+
+void TestFuncKey::popupMenuOrModalWindowKeepsThePress()
+{
+    HookWindow w(true);
+    QVERIFY(w.Ready());
+
+    QMenu menu(&w.Window);
+    menu.addAction(QStringLiteral("item"));
+    menu.popup(w.Window.mapToGlobal(QPoint(10, 10)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+    QTest::keyClick(&menu, Qt::Key_F3);
+    QVERIFY(w.Log.Clicks.isEmpty());
+    menu.close();
+
+    QDialog dialog(&w.Window);
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F4);
+    QVERIFY(w.Log.Clicks.isEmpty());
+
+    // A bar in the modal window itself still answers.
+    auto *inner = new TFuncKey(&dialog);
+    ClickLog innerLog;
+    inner->setOnClick(innerLog.Handler());
+    QTest::keyClick(&dialog, Qt::Key_F5);
+    QCOMPARE(innerLog.Clicks.size(), 1);
+    QVERIFY(w.Log.Clicks.isEmpty());
+    dialog.close();
+
+    QTest::keyClick(w.Sink, Qt::Key_F3);
+    QCOMPARE(w.Log.Clicks, (QList<QPair<QObject *, int>>{{w.Bar->Items(2), 114}}));
 }
 
 void TestFuncKey::hookEndsWithTheBar()

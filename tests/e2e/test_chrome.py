@@ -165,6 +165,14 @@ class ChromeTestCase(zh.ZabTestCase):
         return self.h.server.wait_for_report("/home", kind="fullscreen", since=since,
                                              where=lambda r: r["data"] is on)
 
+    def enter_page_full_screen(self, win):
+        """A click into the page makes it ask for full screen."""
+        mark = self.h.server.mark()
+        self.h.click(win, 300, 300)
+        self.wait_page_full_screen(mark, True)
+        # The page alone covers the screen: no top bar, tab strip or key bar.
+        self.wait_size(mark, (self.wm.width, self.wm.height))
+
     def wait_size(self, since, size):
         return self.h.server.wait_for_report("/home", kind=None, since=since,
                                              where=size_is(*size))
@@ -200,11 +208,7 @@ class FullScreen(ChromeTestCase):
     def test_page_full_screen_hides_the_bars_and_escape_brings_them_back(self):
         h = self.h
         win, normal = self.start()
-        mark = h.server.mark()
-        h.click(win, 300, 300)
-        self.wait_page_full_screen(mark, True)
-        # The page alone covers the screen: no top bar, tab strip or key bar.
-        self.wait_size(mark, (self.wm.width, self.wm.height))
+        self.enter_page_full_screen(win)
         self.assertEqual(h.window_geometry(win), (0, 0, self.wm.width, self.wm.height))
 
         mark = h.server.mark()
@@ -212,6 +216,23 @@ class FullScreen(ChromeTestCase):
         self.wait_page_full_screen(mark, False)
         self.wait_size(mark, normal)
         self.assertEqual(h.window_geometry(win), (100, 100, 707, 699))
+
+    def test_section_key_in_page_full_screen_ends_it_first(self):
+        h = self.h
+        win, normal = self.start()
+        self.enter_page_full_screen(win)
+
+        mark = h.server.mark()
+        h.key(win, "F3")
+        # The notification tab comes up in the normal window.
+        h.server.wait_for_report("/notifications", kind="visibility", since=mark,
+                                 where=lambda r: r["data"] == "visible")
+        zh.wait_until(lambda: h.window_geometry(win) == (100, 100, 707, 699), what="normal window")
+        # Back on the home tab, the page has left full screen and has the bars
+        # around it again, as before.
+        h.key(win, "F1")
+        self.wait_page_full_screen(mark, False)
+        self.wait_size(mark, normal)
 
     def test_full_screen_button_holds_f10_until_pressed_again(self):
         h = self.h

@@ -2,6 +2,8 @@
 no user id or no browser data folder is known, what confirming and cancelling
 the dialog do, and that confirming it later recreates the open tabs."""
 
+import os
+
 import zabharness as zh
 
 DIALOG = "環境設定"
@@ -11,6 +13,19 @@ MAIN = "ver 0.43"
 # at 11,20 in its group box at 6,3 on the first page, below the page tabs.
 USER_ID_EDIT = (120, 63)
 OK_BUTTON = (324 + 32, 312 + 12)
+
+# The second page of the dialog and its controls, window-relative.
+ADVANCED_PAGE = (90, 12)
+OWN_MENU = (22, 148)        # "ＺＡＢ 独自メニュー"
+DARK_SCHEME = (313, 206)    # "常にダークモード"
+DISABLE_GPU = (27, 256)
+
+# Reports whether the page is asked for the dark colour scheme.
+SCHEME_PAGE = zh.html_page("Home", "home", """<script>
+addEventListener('load', function () {
+  __harnessReport('scheme', matchMedia('(prefers-color-scheme: dark)').matches);
+});
+</script>""")
 
 # Centres of round buttons on the main window's top bar (707 wide).
 POST_BUTTON = (116 + 13, 5 + 13)
@@ -77,6 +92,19 @@ class FirstRun(zh.ZabTestCase):
         main_window(h)
         self.assertEqual(h.stop(), 0)
 
+    def test_f10_waits_while_the_dialog_is_open_and_the_user_id_is_kept(self):
+        h = self.h
+        dialog = self.open_dialog_at_start()
+        h.click(dialog, *USER_ID_EDIT)
+        h.type_text(dialog, "dave")
+        h.key(dialog, "F10", "F1")
+        # Neither quits nor opens anything behind the dialog.
+        h.server.expect_no_request(is_page, duration=1.5, host="x.com")
+        self.assertIsNone(h.settings_bytes())
+        self.assertEqual([w for w, _ in h.windows(DIALOG)], [dialog])
+        option = self.confirm_and_expect_home_only(dialog)
+        self.assertEqual(option["UserID"], "dave")
+
     def test_user_id_without_data_folder_counts_as_first_run(self):
         h = self.h
         h.write_settings({"Option": {"UserID": "bob", "OpenTabs": "11110000"}})
@@ -132,6 +160,63 @@ class ConfirmAgain(zh.ZabTestCase):
         self.assertEqual(sorted(section_requests(h.server, since=mark)), sorted(opened))
         self.assertEqual(h.stop(), 0)
         self.assertEqual(h.read_settings()["Option"]["OpenTabs"], "10100001")
+
+
+class RestartOffer(zh.ZabTestCase):
+    def change_settings(self, win, *controls):
+        """Opens the settings, clicks the controls on the second page and confirms."""
+        h = self.h
+        h.click(win, *SETTINGS_BUTTON)
+        dialog = h.wait_for_window(DIALOG, main=False)
+        h.click(dialog, *ADVANCED_PAGE)
+        for at in controls:
+            h.click(dialog, *at)
+        h.click(dialog, *OK_BUTTON)
+        h.wait_for_window_gone(dialog)
+
+    def other_windows(self, win):
+        return [w for w, _ in self.h.windows() if w != win]
+
+    def test_asked_only_for_settings_that_act_at_the_next_start(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "erin", "OpenTabs": "10000000"}})
+        h.server.set_page("/home", html=SCHEME_PAGE)
+        h.start()
+        self.assertFalse(h.server.wait_for_report("/home", kind="scheme")["data"])
+        win = main_window(h)
+
+        # A setting that acts at once: the tabs are made anew, nothing asked.
+        mark = h.server.mark()
+        self.change_settings(win, OWN_MENU)
+        h.server.wait_for_report("/home", kind="scheme", since=mark)
+        self.assertEqual(self.other_windows(win), [])
+
+        # The colour scheme is asked about; "no" goes on as before.
+        mark = h.server.mark()
+        self.change_settings(win, DARK_SCHEME)
+        question = zh.wait_until(lambda: self.other_windows(win), what="the question")[0]
+        h.key(question, "Escape")
+        self.assertFalse(h.server.wait_for_report("/home", kind="scheme", since=mark)["data"])
+        self.assertTrue(h.running)
+
+        # So is the GPU switch; "yes" ends the program in order and starts it
+        # again, which now asks pages for the dark scheme.
+        mark = h.server.mark()
+        self.change_settings(win, DISABLE_GPU)
+        question = zh.wait_until(lambda: self.other_windows(win), what="the question")[0]
+        h.key(question, "Return")
+        self.assertEqual(h.wait_exit(), 0)
+        option = h.read_settings()["Option"]
+        self.assertEqual((option["ColorScheme"], option["DisableGPU"], option["RightMenuType"]),
+                         ("2", "1", "1"))
+        # Waited for apart from the process the harness started, which has ended.
+        reports = zh.wait_until(lambda: h.server.find_reports("/home", kind="scheme", since=mark),
+                                what="the page of the new start")
+        self.assertTrue(reports[0]["data"])
+        again = [p for p in h.leftover_processes()
+                 if os.path.realpath(f"/proc/{p}/exe") == os.path.realpath(h.exe)]
+        self.assertEqual(len(again), 1, "one new program")
 
 
 if __name__ == "__main__":

@@ -114,6 +114,24 @@ class TabMenu(FuncKeyTestCase):
         zh.wait_until(lambda: {w for w, _ in h.windows()} - before, what="the tab menu")
         h.key(win, *["Down"] * downs, "Return")
 
+    def test_function_keys_wait_while_the_menu_is_open(self):
+        h = self.h
+        win = self.start(open_tabs="10100000")
+        h.server.wait_for_report("/notifications")
+        before = {w for w, _ in h.windows()}
+        h.click(win, NOTIFY_TAB_X, TAB_Y, button=3)
+        zh.wait_until(lambda: {w for w, _ in h.windows()} - before, what="the tab menu")
+        mark = h.server.mark()
+        h.key(win, "F4", "F5")
+        h.server.expect_no_request(lambda r: r.bare_path in ("/explore", "/messages"),
+                                   duration=1.5, since=mark)
+        # The menu is still open, and still for the tab it was opened on.
+        h.key(win, "Down", "Down", "Return")  # "このタブの URL だけを コピーする"
+        self.assertEqual(h.wait_for_clipboard("https://x.com/notifications"),
+                         "https://x.com/notifications")
+        h.key(win, "F4")
+        h.server.wait_for_request("/explore", since=mark)
+
     def test_copy_address_and_hand_tab_to_system_browser(self):
         h = self.h
         # The tab has moved on from its section address by the time it is copied.

@@ -29,7 +29,7 @@ Typical use in tests/e2e/test_x.py:
 
 The module uses the standard library only, plus these programs: openssl,
 certutil (libnss3-tools), xdotool, import (imagemagick), xclip, Xvfb when no
-DISPLAY is set.
+DISPLAY is set, and openbox with xprop (x11-utils) for start_window_manager().
 """
 
 from __future__ import annotations
@@ -376,6 +376,49 @@ def send_delete_window(display, win):
         x11.XFlush(dpy)
     finally:
         x11.XCloseDisplay(dpy)
+
+
+class WindowManager:
+    """openbox on a display, with a HOME and configuration of its own (its
+    stock configuration binds no plain function key), until stop()."""
+
+    def __init__(self, display, folder):
+        self.display = display
+        home = os.path.join(folder, "wm-home")
+        os.makedirs(home, exist_ok=True)
+        env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
+        env.update({"HOME": home, "DISPLAY": display,
+                    "XDG_CONFIG_HOME": os.path.join(home, "config"),
+                    "XDG_CACHE_HOME": os.path.join(home, "cache")})
+        self.log = os.path.join(folder, "openbox.log")
+        with open(self.log, "ab") as log:
+            self.proc = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                         stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                         start_new_session=True)
+        try:
+            wait_until(self._managing, 20, "openbox to manage windows", interval=0.1,
+                       alive=self._check_alive)
+        except BaseException:
+            self.stop()
+            raise
+
+    def _xprop(self, *args):
+        cp = _run(["xprop", "-display", self.display, *args], check=False)
+        return cp.stdout.decode(errors="replace") if cp.returncode == 0 else ""
+
+    def _managing(self):
+        # The window manager's check window names it; a stale property of an
+        # earlier one points to a window that is gone.
+        m = re.search(r"window id # (0x[0-9a-f]+)",
+                      self._xprop("-root", "_NET_SUPPORTING_WM_CHECK"))
+        return bool(m) and "Openbox" in self._xprop("-id", m.group(1), "_NET_WM_NAME")
+
+    def _check_alive(self):
+        if self.proc.poll() is not None:
+            raise RuntimeError(f"openbox ended with code {self.proc.returncode}; see {self.log}")
+
+    def stop(self):
+        end_process(self.proc)
 
 
 # ---------------------------------------------------------------------------
@@ -937,6 +980,7 @@ class Harness:
         self._stdout = self._stderr = None
         self._server_dump = ""
         self.kept = None  # folder of the artefacts of a failed run
+        self.wm: WindowManager | None = None
         self.dir = tempfile.mkdtemp(prefix=f"zab-e2e-{self.name}-")
         try:
             self.exe = os.path.join(self.dir, exe_name or os.path.basename(exe))
@@ -1194,9 +1238,34 @@ class Harness:
 
     def window_geometry(self, win):
         """(x, y, width, height) of the window on the screen."""
-        out = self._xdo("getwindowgeometry", "--shell", win)
-        g = dict(line.split("=", 1) for line in out.split())
-        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+        # Not xdotool's: inside a window manager's frame it adds the
+        # window's offset in the frame twice.
+        out = _run(["xwininfo", "-display", self.display, "-id", str(win)]).stdout.decode()
+        g = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", out, re.M))
+        return (int(g["Absolute upper-left X"]), int(g["Absolute upper-left Y"]),
+                int(g["Width"]), int(g["Height"]))
+
+    def start_window_manager(self):
+        """Starts openbox on this run's display, for tests of frames, real full
+        screen and outer window bounds; it stops with the run."""
+        if self.wm is None:
+            self.wm = WindowManager(self.display, self.dir)
+        return self.wm
+
+    def screen_size(self):
+        """(width, height) of the display."""
+        w, h = self._xdo("getdisplaygeometry").split()
+        return int(w), int(h)
+
+    def frame_geometry(self, win):
+        """(x, y, width, height) of the window with the frame that the window
+        manager put around it (the window itself when there is none)."""
+        x, y, w, h = self.window_geometry(win)
+        out = _run(["xprop", "-display", self.display, "-id", str(win), "_NET_FRAME_EXTENTS"],
+                   check=False).stdout.decode(errors="replace")
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        left, right, top, bottom = map(int, m.groups()) if m else (0, 0, 0, 0)
+        return x - left, y - top, w + left + right, h + top + bottom
 
     def focus(self, win):
         # No window manager under Xvfb: windowactivate would wait for one in
@@ -1270,6 +1339,9 @@ class Harness:
         self._teardown()
 
     def _teardown(self):
+        if getattr(self, "wm", None) is not None:
+            self.wm.stop()
+            self.wm = None
         server = getattr(self, "server", None)
         if server is not None:
             server.close()

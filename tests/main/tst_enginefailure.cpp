@@ -48,7 +48,7 @@ private slots:
         QVERIFY(loader.InitializationError());
         QVERIFY(sheet->Ready());
         QVERIFY(!sheet->WVB()->Initialized());
-        QTRY_VERIFY(errorBoxText().startsWith("WebView2 初期化エラー: [" + name + "] "));
+        QTRY_VERIFY(errorBoxText().startsWith("ブラウザエンジン 初期化エラー: [" + name + "] "));
 
         sheet->NavigateTo("https://x.com/home"); // ignored without a browser
         QVERIFY(sheet->PendingURL().isEmpty());

@@ -11,6 +11,7 @@
 #include "webview/twvwindowparent.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QBuffer>
 #include <QMenu>
 #include <QDesktopServices>
@@ -308,6 +309,51 @@ private slots:
             QTRY_COMPARE(adHocSpy.count(), 1);
             QCOMPARE(adHocSpy.at(0).at(0).toString(), opened);
         }
+    }
+
+    void engineMenuSpeaksJapanese_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("oneItem");
+        QTest::newRow("page") << QPoint(300, 300) << "戻る";
+        QTest::newRow("link") << QPoint(20, 20) << "リンクのアドレスをコピー";
+        QTest::newRow("edit field") << QPoint(20, 120) << "貼り付け";
+    }
+
+    void engineMenuSpeaksJapanese()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, oneItem);
+        Options.RMenuType = 0;
+        server.pages["/engine-menu"] =
+            "<html><head><title>engine</title></head><body style='margin:0'>"
+            "<a href='/x' style='display:block;width:100px;height:60px'>link</a>"
+            "<input style='position:absolute;left:0;top:100px;width:100px'>"
+            "</body></html>";
+        TEDGSheet *sheet = newSheet();
+        sheet->Loaded();
+        sheet->NavigateTo("zabtest://x/engine-menu");
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString("engine"));
+        QWidget *surface = sheet->WVB()->View()->focusProxy();
+        QVERIFY(surface);
+        QTest::mousePress(surface, Qt::RightButton, {}, at);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList english;
+        QStringList captions;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            captions << action->text();
+            // Names such as "Google" aside, every item says something in Japanese.
+            const QString text = action->text();
+            if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+                english << text;
+        }
+        menu->close();
+        QTest::mouseRelease(surface, Qt::RightButton, {}, at);
+        QVERIFY2(captions.contains(oneItem), qPrintable(captions.join(" | ")));
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
     }
 
     void ownMenuOpensOnRightButtonDown()

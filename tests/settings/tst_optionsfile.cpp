@@ -117,6 +117,8 @@ private slots:
     void roundTrip();
     void existingFileKeepsUnknownKeys();
     void userAgentStaysOneLine();
+    void lineBreaksNeverBreakTheFile_data();
+    void lineBreaksNeverBreakTheFile();
     void handWrittenFileWithoutBomSurvivesSave();
     void damagedFile_data();
     void damagedFile();
@@ -192,6 +194,48 @@ void TstOptionsFile::roundTrip()
     QCOMPARE(Form.size(), QSize(800, 600));
     QCOMPARE(Describe(Options), Saved);
     QCOMPARE(ZoomSteps(), SavedSteps);
+}
+
+void TstOptionsFile::lineBreaksNeverBreakTheFile_data()
+{
+    QTest::addColumn<QString>("userID");
+    QTest::addColumn<QString>("downloadPath");
+    QTest::addColumn<QString>("readUserID");
+    QTest::addColumn<QString>("readDownloadPath");
+
+    QTest::newRow("LF in the user id") << "ali\nce" << "/dl" << "alice" << "/dl";
+    QTest::newRow("CR LF and a forged section in the folder")
+        << "alice" << "/home/a/x\r\n[ZoomStep]\r\nTAB01_ZStep=15"
+        << "alice" << "/home/a/x[ZoomStep]TAB01_ZStep=15";
+    QTest::newRow("lone CR, trailing LF") << "bob\r" << "/dl\n" << "bob" << "/dl";
+}
+
+void TstOptionsFile::lineBreaksNeverBreakTheFile()
+{
+    QFETCH(QString, userID);
+    QFETCH(QString, downloadPath);
+    QFETCH(QString, readUserID);
+    QFETCH(QString, readDownloadPath);
+
+    SetSampleOptions();
+    Options.UserID = userID;
+    Options.DownloadPath = downloadPath;
+    QVERIFY(SaveOptionsTo(FForm, FPath));
+    // A second save goes through the reader of the writer as well.
+    QVERIFY(SaveOptionsTo(FForm, FPath));
+
+    Options = TOption();
+    SetZoomSteps(QList<int>(9, 0));
+    LoadOptionsFrom(FForm, FPath);
+    QCOMPARE(Options.UserID, readUserID);
+    QCOMPARE(Options.DownloadPath, readDownloadPath);
+    // The keys after the values are still in their own section.
+    QCOMPARE(Options.ColorScheme, 2);
+    QCOMPARE(Options.DisableGPU, true);
+    QCOMPARE(ZoomSteps(), (QList<int>{-1, 0, 15, 6, -1, 3, -1, -1, 12}));
+    const QString Text = ReadUtf16Text(FPath);
+    QCOMPARE(Text.count(QStringLiteral("\n[ZoomStep]\r")), 1);
+    QCOMPARE(Text.count(u'\n'), Text.count(u'\r'));
 }
 
 void TstOptionsFile::existingFileKeepsUnknownKeys()

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -461,6 +462,29 @@ private slots:
         QCOMPARE(DifferingFields(Options, Baseline()), QStringList());
     }
 
+    void pastedLineBreaksAreDropped()
+    {
+        TCFORM form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *edit = Find<QLineEdit>(&form, "edUserID");
+        auto *ok = Find<QPushButton>(&form, "btOK");
+        edit->clear();
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\n"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        // Nothing but a line break is no user id.
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(!ok->isEnabled());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("bo\nb\r\n"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Y);
+        QCOMPARE(edit->text(), QStringLiteral("boby"));
+        ClickOK(&form);
+        QCOMPARE(Options.UserID, QStringLiteral("boby"));
+    }
+
     void downloadFolder_data()
     {
         QTest::addColumn<bool>("answer");
@@ -469,6 +493,8 @@ private slots:
 
         QTest::newRow("cancelled") << false << "" << "/home/alice/dl";
         QTest::newRow("chosen") << true << "/media/usb" << "/media/usb";
+        QTest::newRow("chosen, line break in its name") << true << "/media/new\nfolder"
+                                                        << "/media/newfolder";
     }
 
     void downloadFolder()

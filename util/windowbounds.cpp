@@ -1,0 +1,150 @@
+#include "util/windowbounds.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+
+TWindowBounds *TWindowBounds::Of(QWidget *window)
+{
+    if (auto *found = window->findChild<TWindowBounds *>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    return new TWindowBounds(window);
+}
+
+TWindowBounds::TWindowBounds(QWidget *window) : QObject(window), FWindow(window)
+{
+    window->installEventFilter(this);
+}
+
+QRect TWindowBounds::Frame() const
+{
+    return FWindow->frameGeometry();
+}
+
+bool TWindowBounds::PositionIsKnown()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TWindowBounds::Apply(const QRect &frame)
+{
+    QRect target = frame;
+    if (PositionIsKnown()) {
+        QList<TScreenArea> screens;
+        for (const QScreen *screen : QGuiApplication::screens())
+            screens.append({screen->geometry(), screen->availableGeometry()});
+        target = BroughtOnScreen(frame, screens);
+        FWindow->move(target.topLeft());
+    }
+    FAppliedPosition = target.topLeft();
+    const QSize frameExtra = Frame().size() - FWindow->size();
+    FWindow->resize(target.size() - frameExtra);
+    // Not framed yet (not shown, or no window manager yet): once it is, the
+    // frame comes off the size.
+    FPending = FWindow->isVisible() && !frameExtra.isNull() ? QRect() : target;
+}
+
+QRect TWindowBounds::Saved() const
+{
+    QRect bounds = IsNormal() || !FNormal.isValid() ? Frame() : FNormal;
+    if (!PositionIsKnown())
+        bounds.moveTopLeft(FAppliedPosition);
+    return bounds;
+}
+
+bool TWindowBounds::IsNormal() const
+{
+    return !(FWindow->windowState()
+             & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FWindow) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            Track();
+            break;
+        case QEvent::WinIdChange:
+            // Made anew (the first web view does that to its window): the new
+            // window is put where the old one's inside was, which a window
+            // manager takes for where its frame goes. Back to the old bounds.
+            if (FNormal.isValid() && IsNormal())
+                FPending = FNormal;
+            break;
+        case QEvent::WindowStateChange:
+            // The window manager places a full-screen or maximised window
+            // itself; bounds still pending would fight it.
+            if (!IsNormal())
+                FPending = QRect();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TWindowBounds::Track()
+{
+    if (!FWindow->isVisible() || !IsNormal() || !FWindow->windowHandle())
+        return;
+    // Asked of the window itself: that also refreshes the platform's own
+    // record of the frame, which a resize needs to keep the frame's corner
+    // where it is.
+    const QMargins frame = FWindow->windowHandle()->frameMargins();
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (FPending.isValid() && !frameExtra.isNull()) {
+        // The window manager has framed the window: the outer size applied
+        // includes the frame, so the window itself is that much smaller.
+        const QRect target = FPending;
+        FPending = QRect();
+        FWindow->resize(target.size() - frameExtra);
+        if (PositionIsKnown() && Frame().topLeft() != target.topLeft())
+            FWindow->move(target.topLeft());
+    }
+    FNormal = Frame();
+}
+
+QRect TWindowBounds::BroughtOnScreen(const QRect &frame, const QList<TScreenArea> &screens)
+{
+    if (screens.isEmpty())
+        return frame;
+    const int wantWidth = std::min(frame.width(), UsablePart);
+    const int wantHeight = std::min(frame.height(), UsablePart);
+    for (const TScreenArea &screen : screens) {
+        const QRect shown = frame & screen.Geometry;
+        if (frame.top() >= screen.Geometry.top() && frame.top() <= screen.Geometry.bottom()
+            && shown.width() >= wantWidth && shown.height() >= wantHeight)
+            return frame;
+    }
+    // The nearest screen: the one the window's centre is closest to.
+    const QPoint centre = frame.center();
+    const TScreenArea *nearest = nullptr;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const TScreenArea &screen : screens) {
+        const QRect &area = screen.Geometry;
+        const qint64 dx = centre.x() < area.left() ? area.left() - centre.x()
+                          : centre.x() > area.right() ? centre.x() - area.right() : 0;
+        const qint64 dy = centre.y() < area.top() ? area.top() - centre.y()
+                          : centre.y() > area.bottom() ? centre.y() - area.bottom() : 0;
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = &screen;
+        }
+    }
+    const QRect area = nearest->Available.isValid() ? nearest->Available : nearest->Geometry;
+    QRect moved = frame;
+    // Inside the area where it fits; a window larger than the area keeps its
+    // top-left corner (and so its title bar) inside.
+    moved.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    moved.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    return moved;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The outer bounds of a top-level window (frame included) as the settings
+// file keeps them: applied at start, brought back onto a screen when they lie
+// off every screen, and reported as the window's normal bounds even while it
+// is full screen or maximised.
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+class TWindowBounds : public QObject {
+    Q_OBJECT
+public:
+    // The bounds keeper of the window, made on first use.
+    static TWindowBounds *Of(QWidget *window);
+
+    // The window's outer bounds now. Before the window is mapped its frame
+    // is unknown and counts as none.
+    QRect Frame() const;
+    // Places the window at the outer bounds given; the frame is taken off
+    // the size once the window manager has put it on.
+    void Apply(const QRect &frame);
+    // The outer bounds to keep: those of the normal window, as they were
+    // before it went full screen or was maximised. Where the platform does
+    // not tell a window its position, the position that was applied.
+    QRect Saved() const;
+
+    // Whether the platform tells a window where it is (Wayland does not).
+    static bool PositionIsKnown();
+    // The bounds unchanged when the window's top edge and a usable part of
+    // it lie on one of the screens; otherwise moved into the nearest screen's
+    // available area.
+    struct TScreenArea {
+        QRect Geometry;
+        QRect Available;
+    };
+    static QRect BroughtOnScreen(const QRect &frame, const QList<TScreenArea> &screens);
+    // The smallest width and height that must show for the window to be usable.
+    static constexpr int UsablePart = 100;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit TWindowBounds(QWidget *window);
+    bool IsNormal() const;
+    void Track();
+
+    QWidget *FWindow;
+    QRect FNormal;          // last outer bounds of the normal, shown window
+    QRect FPending;         // applied bounds whose frame is still to be taken off
+    QPoint FAppliedPosition;
+};
