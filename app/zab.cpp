@@ -1,6 +1,7 @@
 #include "main/txform.h"
 #include "util/shutdownsignals.h"
 #include "util/singleinstance.h"
+#include "util/uilanguage.h"
 #include "webview/twvloader.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
+    InstallUiTranslations(ChooseUiLanguage());
 
     // The browser data beside the executable belongs to one process at a time.
     TSingleInstance instance(QCoreApplication::applicationDirPath());

@@ -5,6 +5,7 @@
 #include "settings/tmeminifile.h"
 #include "webview/useragent.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -59,7 +60,7 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     // Writing an image that lacks the unreadable file's keys would lose them.
     if (!Ini.Loaded()) {
         if (error)
-            *error = QStringLiteral("設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, Ini.LoadError());
+            *error = QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, Ini.LoadError());
         return false;
     }
 
@@ -92,7 +93,7 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     QString Reason;
     if (!Ini.UpdateFile(&Reason)) {
         if (error)
-            *error = QStringLiteral("設定ファイルを保存できませんでした。\n%1\n%2").arg(path, Reason);
+            *error = QCoreApplication::translate("OptionsFile", "設定ファイルを保存できませんでした。\n%1\n%2").arg(path, Reason);
         return false;
     }
     return true;
