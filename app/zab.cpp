@@ -2,7 +2,7 @@
 #include "util/restarter.h"
 #include "util/shutdownsignals.h"
 #include "util/singleinstance.h"
-#include "util/translations.h"
+#include "util/uilanguage.h"
 #include "webview/twvloader.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int RunZAB(int &argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
-    InstallTranslations(&app);
+    InstallUiTranslations(ChooseUiLanguage());
 
     // The browser data beside the executable belongs to one process at a time.
     TSingleInstance instance(QCoreApplication::applicationDirPath());

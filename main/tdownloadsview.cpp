@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Title = QStringLiteral("ダウンロード");
 
 QString SizeText(qint64 bytes)
 {
@@ -28,7 +27,7 @@ TDownloadsView::TDownloadsView(TWVDownloadManager *manager, QWidget *window)
     : QWidget(window, Qt::Tool), FManager(manager), FWindow(window)
 {
     setObjectName(QStringLiteral("DownloadsView"));
-    setWindowTitle(Title);
+    setWindowTitle(tr("ダウンロード"));
     // It comes up while the user types in a page: leave the focus there.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(360, 220);
@@ -45,7 +44,7 @@ TDownloadsView::TDownloadsView(TWVDownloadManager *manager, QWidget *window)
     FList->addStretch(1);
     scroll->setWidget(inner);
     outer->addWidget(scroll);
-    auto *close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto *close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("btClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     outer->addWidget(close, 0, Qt::AlignRight);
@@ -73,7 +72,7 @@ void TDownloadsView::PlaceIndicator(QWidget *bar, int x, int y)
     FIndicator->setFont(font);
     FIndicator->setCaption(QStringLiteral("\u2193"));
     FIndicator->setFont3D(false);
-    FIndicator->setToolTip(Title);
+    FIndicator->setToolTip(tr("ダウンロード"));
     FIndicator->setVisible(!FParts.isEmpty());
     connect(FIndicator, &TRSButton::clicked, this, &TDownloadsView::ToggleView);
 }
@@ -130,8 +129,8 @@ void TDownloadsView::AddRow(int id)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
     TRow row{frame, new QLabel(frame), new QProgressBar(frame), new QLabel(frame),
-             new QPushButton(QStringLiteral("開く"), frame),
-             new QPushButton(QStringLiteral("フォルダを表示"), frame)};
+             new QPushButton(tr("開く"), frame),
+             new QPushButton(tr("フォルダを表示"), frame)};
     row.Name->setObjectName(QStringLiteral("name"));
     row.Name->setTextFormat(Qt::PlainText);
     row.Bar->setObjectName(QStringLiteral("progress"));
@@ -181,11 +180,11 @@ void TDownloadsView::UpdateRow(int id)
     case TWVDownloadManager::Done:
         row.Bar->setRange(0, 1);
         row.Bar->setValue(1);
-        row.Status->setText(QStringLiteral("完了 (%1)").arg(SizeText(e->Received)));
+        row.Status->setText(tr("完了 (%1)").arg(SizeText(e->Received)));
         break;
     case TWVDownloadManager::Failed:
         row.Bar->hide();
-        row.Status->setText(QStringLiteral("失敗: ") + e->Reason);
+        row.Status->setText(tr("失敗: ") + e->Reason);
         break;
     }
     row.Open->setEnabled(done);

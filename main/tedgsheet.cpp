@@ -2,6 +2,7 @@
 
 #include "controls/tintlist.h"
 #include "main/pagescripts.h"
+#include "main/tabcaption.h"
 #include "main/userpagefiles.h"
 #include "main/texternalappprompt.h"
 #include "main/tpopupnotice.h"
@@ -26,7 +27,6 @@
 
 namespace {
 constexpr int SEARCH_SELECTION_ID = 1001;
-const QString SearchCaption = QStringLiteral("選択文字列を Google で検索");
 const QString NotifyTab = QStringLiteral("通知");
 const QString ChatTab = QStringLiteral("チャット");
 constexpr int TitleInterval = 250;
@@ -224,8 +224,8 @@ void TEDGSheet::WVBInitializationError(int, const QString &errorMessage)
     FPendingURL.clear();
     // Not modal: the report must not hold up the engine's other callbacks.
     auto *box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
-                                QStringLiteral("ブラウザエンジン 初期化エラー: [%1] %2")
-                                    .arg(FTabName, errorMessage),
+                                tr("ブラウザエンジン 初期化エラー: [%1] %2")
+                                    .arg(TabCaption(FTabName), errorMessage),
                                 QMessageBox::Ok, window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -317,13 +317,13 @@ void TEDGSheet::ShowTitle(const QString &title)
     }
     emit LedStatusChanged(!badge.isEmpty());
     emit BadgeChanged(FTabName, badge);
-    setCaption(QStringLiteral("%1 %2").arg(FTabName, badge).trimmed());
+    setCaption(QStringLiteral("%1 %2").arg(TabCaption(FTabName), badge).trimmed());
 }
 
 void TEDGSheet::WVBContextMenuRequested(QMenu *menuItems)
 {
     delete FGoogleItem.data();
-    FGoogleItem = FWVB->CreateContextMenuItem(SearchCaption, this);
+    FGoogleItem = FWVB->CreateContextMenuItem(tr("選択文字列を Google で検索"), this);
     if (!FGoogleItem)
         return;
     FGoogleCmdID = FGoogleItem->data().toInt();
@@ -355,40 +355,42 @@ void TEDGSheet::WVBRenderProcessTerminated(int, int)
     const QString url = FWVB->Source().toHtmlEscaped();
     FWVB->ShowHtml(QStringLiteral(
                        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-                       "<title>表示プロセス終了</title></head>"
+                       "<title>%2</title></head>"
                        "<body style=\"font-family:sans-serif;margin:3em\">"
-                       "<h2>このページを表示していたプロセスが終了しました。</h2>"
-                       "<p><a id=\"zab-reload\" href=\"%1\">再読み込み</a></p>"
+                       "<h2>%3</h2>"
+                       "<p><a id=\"zab-reload\" href=\"%1\">%4</a></p>"
                        "<p style=\"color:gray\">%1</p></body></html>")
-                       .arg(url),
+                       .arg(url, tr("表示プロセス終了").toHtmlEscaped(),
+                            tr("このページを表示していたプロセスが終了しました。").toHtmlEscaped(),
+                            tr("再読み込み").toHtmlEscaped()),
                    QStringLiteral("about:blank"));
 }
 
 void TEDGSheet::BuildPopup()
 {
     FPopup = new QMenu(this);
-    QAction *back = FPopup->addAction(QStringLiteral("戻る"));
+    QAction *back = FPopup->addAction(tr("戻る"));
     connect(back, &QAction::triggered, this, [this] {
         if (FWVB->CanGoBack())
             FWVB->GoBack();
     });
-    QAction *forward = FPopup->addAction(QStringLiteral("進む"));
+    QAction *forward = FPopup->addAction(tr("進む"));
     connect(forward, &QAction::triggered, this, [this] {
         if (FWVB->CanGoForward())
             FWVB->GoForward();
     });
-    QAction *reload = FPopup->addAction(QStringLiteral("リロード"));
+    QAction *reload = FPopup->addAction(tr("リロード"));
     connect(reload, &QAction::triggered, this, [this] { FWVB->Refresh(); });
     FPopup->addSeparator();
-    QAction *copy = FPopup->addAction(QStringLiteral("コピー"));
+    QAction *copy = FPopup->addAction(tr("コピー"));
     connect(copy, &QAction::triggered, this,
             [this] { FWVB->ExecuteScript(QStringLiteral("document.execCommand(\"copy\")"), 0); });
-    QAction *selectAll = FPopup->addAction(QStringLiteral("すべて選択"));
+    QAction *selectAll = FPopup->addAction(tr("すべて選択"));
     connect(selectAll, &QAction::triggered, this, [this] {
         FWVB->ExecuteScript(QStringLiteral("document.execCommand(\"selectAll\")"), 0);
     });
     FPopup->addSeparator();
-    QAction *search = FPopup->addAction(SearchCaption);
+    QAction *search = FPopup->addAction(tr("選択文字列を Google で検索"));
     connect(search, &QAction::triggered, this, [this] {
         FWVB->ExecuteScript(QStringLiteral("window.getSelection().toString()"),
                             SEARCH_SELECTION_ID);

@@ -31,16 +31,16 @@ TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
     setIcon(QMessageBox::Question);
-    setWindowTitle(QStringLiteral("外部のプログラムで開く"));
+    setWindowTitle(tr("外部のプログラムで開く"));
     QString shown = url.toString();
     if (shown.size() > ShownAddressLength)
         shown = shown.left(ShownAddressLength) + QStringLiteral("…");
     setTextFormat(Qt::PlainText);
-    setText(QStringLiteral("このアドレスを外部のプログラム (%1) で開きますか?\n\n%2")
+    setText(tr("このアドレスを外部のプログラム (%1) で開きますか?\n\n%2")
                 .arg(SchemeProgramKind(url), shown));
-    FOpen = addButton(QStringLiteral("開く"), QMessageBox::AcceptRole);
+    FOpen = addButton(tr("開く"), QMessageBox::AcceptRole);
     QPushButton *cancel = addButton(QMessageBox::Cancel);
-    cancel->setText(QStringLiteral("キャンセル"));
+    cancel->setText(tr("キャンセル"));
     setDefaultButton(cancel);
     setEscapeButton(cancel);
     connect(this, &QMessageBox::finished, this, &TExternalAppPrompt::Answered);

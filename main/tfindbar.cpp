@@ -21,7 +21,7 @@ TFindBar::TFindBar(QWidget *host) : QFrame(host)
     layout->setSpacing(3);
     FEdit = new QLineEdit(this);
     FEdit->setObjectName(QStringLiteral("edFind"));
-    FEdit->setPlaceholderText(QStringLiteral("ページ内検索"));
+    FEdit->setPlaceholderText(tr("ページ内検索"));
     FEdit->setMinimumWidth(180);
     FEdit->installEventFilter(this);
     FCount = new QLabel(this);
@@ -37,9 +37,9 @@ TFindBar::TFindBar(QWidget *host) : QFrame(host)
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    FPrevious = button("btFindPrevious", QStringLiteral("▲"), QStringLiteral("前を検索 (Shift+Enter)"));
-    FNext = button("btFindNext", QStringLiteral("▼"), QStringLiteral("次を検索 (Enter)"));
-    FClose = button("btFindClose", QStringLiteral("×"), QStringLiteral("閉じる (Esc)"));
+    FPrevious = button("btFindPrevious", QStringLiteral("▲"), tr("前を検索 (Shift+Enter)"));
+    FNext = button("btFindNext", QStringLiteral("▼"), tr("次を検索 (Enter)"));
+    FClose = button("btFindClose", QStringLiteral("×"), tr("閉じる (Esc)"));
     layout->addWidget(FEdit);
     layout->addWidget(FCount);
     layout->addWidget(FPrevious);

@@ -25,10 +25,10 @@ TPopupNotice::TPopupNotice(QWidget *parent) : QFrame(parent)
     FText->setMinimumWidth(1);
     FText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FOpen = new QToolButton(this);
-    FOpen->setText(QStringLiteral("開く"));
+    FOpen->setText(tr("開く"));
     FClose = new QToolButton(this);
     FClose->setText(QStringLiteral("×"));
-    FClose->setToolTip(QStringLiteral("閉じる"));
+    FClose->setToolTip(tr("閉じる"));
     FClose->setAutoRaise(true);
     row->addWidget(FText, 1);
     row->addWidget(FOpen);
@@ -49,7 +49,7 @@ void TPopupNotice::Block(const QString &url)
     const QString shown = url.size() > ShownAddressLength
                               ? url.left(ShownAddressLength) + QStringLiteral("…")
                               : url;
-    FText->setText(QStringLiteral("ポップアップをブロックしました: ") + shown);
+    FText->setText(tr("ポップアップをブロックしました: ") + shown);
     FText->setToolTip(shown);
     if (isHidden()) {
         show();

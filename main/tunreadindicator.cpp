@@ -1,5 +1,7 @@
 #include "main/tunreadindicator.h"
 
+#include "main/tabcaption.h"
+
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -15,12 +17,12 @@ TUnreadIndicator::TUnreadIndicator(QWidget *window, const QIcon &icon)
 {
     FMenu = new QMenu(window);
     FMenu->setObjectName(QStringLiteral("TrayMenu"));
-    connect(FMenu->addAction(QStringLiteral("表示")), &QAction::triggered, this,
+    connect(FMenu->addAction(tr("表示")), &QAction::triggered, this,
             &TUnreadIndicator::ShowRequested);
-    connect(FMenu->addAction(QStringLiteral("設定")), &QAction::triggered, this,
+    connect(FMenu->addAction(tr("設定")), &QAction::triggered, this,
             &TUnreadIndicator::SettingsRequested);
     FMenu->addSeparator();
-    connect(FMenu->addAction(QStringLiteral("終了")), &QAction::triggered, this,
+    connect(FMenu->addAction(tr("終了")), &QAction::triggered, this,
             &TUnreadIndicator::QuitRequested);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
@@ -72,7 +74,7 @@ QString TUnreadIndicator::ToolTip() const
         return count.IsEmpty() ? QStringLiteral("0") : count.Text();
     };
     return QStringLiteral("%1 %2 / %3 %4")
-        .arg(NotifyTab, text(CountOf(NotifyTab)), ChatTab, text(CountOf(ChatTab)));
+        .arg(TabCaption(NotifyTab), text(CountOf(NotifyTab)), TabCaption(ChatTab), text(CountOf(ChatTab)));
 }
 
 QString TUnreadIndicator::TitleWithCount(const QString &title, const TUnreadCount &count)

@@ -8,6 +8,7 @@
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/tabcaption.h"
 #include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
@@ -57,9 +58,15 @@ struct TabRow {
     const char *path;
 };
 const TabRow TabTable[] = {
-    {"ホーム", "/home"},          {"プロフ", "/%1"},      {"通知", "/notifications"},
-    {"検索", "/explore"},         {"チャット", "/messages"}, {"リスト", "/%1/lists"},
-    {"履歴", "/i/bookmarks"},     {"Ｇｒｏｋ", "/i/grok"}, {"ポスト", "/compose/post"},
+    {QT_TRANSLATE_NOOP("TabNames", "ホーム"), "/home"},
+    {QT_TRANSLATE_NOOP("TabNames", "プロフ"), "/%1"},
+    {QT_TRANSLATE_NOOP("TabNames", "通知"), "/notifications"},
+    {QT_TRANSLATE_NOOP("TabNames", "検索"), "/explore"},
+    {QT_TRANSLATE_NOOP("TabNames", "チャット"), "/messages"},
+    {QT_TRANSLATE_NOOP("TabNames", "リスト"), "/%1/lists"},
+    {QT_TRANSLATE_NOOP("TabNames", "履歴"), "/i/bookmarks"},
+    {QT_TRANSLATE_NOOP("TabNames", "Ｇｒｏｋ"), "/i/grok"},
+    {QT_TRANSLATE_NOOP("TabNames", "ポスト"), "/compose/post"},
 };
 }
 
@@ -191,7 +198,7 @@ void TXFORM::FormCreate()
     loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
     connect(loader, &TWVLoader::OnInitializationError, this, [this, loader] {
         auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                    QStringLiteral("ブラウザエンジン 環境の初期化に失敗しました: ")
+                                    tr("ブラウザエンジン 環境の初期化に失敗しました: ")
                                         + loader->ErrorMessage(),
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -270,9 +277,9 @@ void TXFORM::BuildTabTable()
     for (const TabRow &row : TabTable) {
         TABList << QString::fromUtf8(row.caption);
         URLList << XOrigin + QString::fromUtf8(row.path).replace(QStringLiteral("%1"), Options.UserID);
-        captions->Add(TABList.last());
+        captions->Add(TabCaption(TABList.last()));
     }
-    captions->Add(QStringLiteral("終了"));
+    captions->Add(tr("終了"));
 }
 
 void TXFORM::SetActivePage(int index)
@@ -303,7 +310,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         WireSheet(sheet);
         sheet->FTabIDX = TabIDX;
         sheet->FTabName = name;
-        sheet->setCaption(name);
+        sheet->setCaption(TabCaption(name));
         FSettingPage = true;
         sheet->setPageControl(ui->PBASE);
         FSettingPage = false;
@@ -345,7 +352,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
     auto *sheet = new TEDGSheet(this);
     WireSheet(sheet);
     sheet->FAdHoc = true;
-    sheet->setCaption(QStringLiteral("読み込み中..."));
+    sheet->setCaption(tr("読み込み中..."));
     sheet->FTabName.clear();
     FSettingPage = true;
     sheet->setPageControl(ui->PBASE);
@@ -450,7 +457,7 @@ bool TXFORM::OfferRestart()
 {
     const auto answer = QMessageBox::question(
         this, windowTitle(),
-        QStringLiteral("変更した設定は ＺＡＢ の再起動後に有効になります。\n今すぐ再起動しますか?"),
+        tr("変更した設定は ＺＡＢ の再起動後に有効になります。\n今すぐ再起動しますか?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes && !FClosed) {
         // Closed the orderly way, so the settings are saved before the new start.
@@ -500,16 +507,16 @@ void TXFORM::BuildPMenu()
     FPMenu = new QMenu(this);
     FPMenu->setObjectName(QStringLiteral("PMenu"));
     auto add = [this](const char *name, const char *caption, void (TXFORM::*handler)()) {
-        QAction *item = FPMenu->addAction(QString::fromUtf8(caption));
+        QAction *item = FPMenu->addAction(tr(caption));
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, handler);
     };
-    add("N1", "このタブを リロードする", &TXFORM::rsbReLoadClick);
-    add("N5", "このタブの URL だけを コピーする", &TXFORM::CopyTABURLToClip);
-    add("N4", "このタブの URL を 標準ブラウザで開き直す", &TXFORM::OpenTABwithOSBrowser);
-    add("N6", "このタブを 標準ブラウザで開き直して 削除する", &TXFORM::OpenAndDelTABwithOSBrowser);
+    add("N1", QT_TR_NOOP("このタブを リロードする"), &TXFORM::rsbReLoadClick);
+    add("N5", QT_TR_NOOP("このタブの URL だけを コピーする"), &TXFORM::CopyTABURLToClip);
+    add("N4", QT_TR_NOOP("このタブの URL を 標準ブラウザで開き直す"), &TXFORM::OpenTABwithOSBrowser);
+    add("N6", QT_TR_NOOP("このタブを 標準ブラウザで開き直して 削除する"), &TXFORM::OpenAndDelTABwithOSBrowser);
     FPMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
-    add("N2", "このタブを 削除する", &TXFORM::rsbCloseClick);
+    add("N2", QT_TR_NOOP("このタブを 削除する"), &TXFORM::rsbCloseClick);
 }
 
 void TXFORM::FuncKeyClick(QObject *, int Key)

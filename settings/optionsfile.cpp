@@ -6,6 +6,7 @@
 #include "util/windowbounds.h"
 #include "webview/useragent.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -62,7 +63,7 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     // Writing an image that lacks the unreadable file's keys would lose them.
     if (!Ini.Loaded()) {
         if (error)
-            *error = QStringLiteral("設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, Ini.LoadError());
+            *error = QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, Ini.LoadError());
         return false;
     }
 
@@ -96,7 +97,7 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     QString Reason;
     if (!Ini.UpdateFile(&Reason)) {
         if (error)
-            *error = QStringLiteral("設定ファイルを保存できませんでした。\n%1\n%2").arg(path, Reason);
+            *error = QCoreApplication::translate("OptionsFile", "設定ファイルを保存できませんでした。\n%1\n%2").arg(path, Reason);
         return false;
     }
     return true;

@@ -98,7 +98,7 @@ void TCFORM::FormCreate()
 {
     ui->lbVER->setText(QStringLiteral("Version 0.43"));
     ui->lbVER->adjustSize();
-    ui->cbHideADS->setText(QStringLiteral("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
+    ui->cbHideADS->setText(tr("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
 
     ui->edUserID->setText(Options.UserID);
 
@@ -175,7 +175,7 @@ void TCFORM::btDownPathClick()
     // Starts from the path stored when the dialog opened, not from the edit.
     const QString stored = Options.DownloadPath;
     QString folder;
-    if (ChooseFolder(QStringLiteral("ダウンロード先フォルダをお選びください"), stored, folder,
+    if (ChooseFolder(tr("ダウンロード先フォルダをお選びください"), stored, folder,
                      x() + 100, y() + 100))
         ui->edDownPath->setText(folder);
     else

@@ -1,6 +1,6 @@
 #include "webview/pageactiontexts.h"
 
-#include "util/translations.h"
+#include "util/uilanguage.h"
 
 #include <QAction>
 #include <QWebEnginePage>
@@ -65,7 +65,7 @@ const ActionText JapaneseTexts[] = {
 
 void ApplyPageActionTexts(QWebEnginePage *page)
 {
-    if (!page || ProgramLanguage() != QLatin1String("ja"))
+    if (!page || ChooseUiLanguage() != TUiLanguage::Japanese)
         return;
     for (const ActionText &entry : JapaneseTexts) {
         if (QAction *action = page->action(entry.action))

@@ -1,5 +1,6 @@
 #include "webview/schemepolicy.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -54,8 +55,8 @@ QString SchemeProgramKind(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
-        return QStringLiteral("メール");
+        return QCoreApplication::translate("SchemePolicy", "メール");
     if (scheme == QLatin1String("tel") || scheme == QLatin1String("callto"))
-        return QStringLiteral("電話");
+        return QCoreApplication::translate("SchemePolicy", "電話");
     return scheme;
 }

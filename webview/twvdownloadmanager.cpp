@@ -18,17 +18,17 @@ TWVDownloadManager::TWVDownloadManager(QObject *parent)
 QString TWVDownloadManager::FolderProblem(const QString &folder)
 {
     if (folder.isEmpty())
-        return QStringLiteral("保存先のフォルダが決まっていません");
+        return tr("保存先のフォルダが決まっていません");
     const QFileInfo info(folder);
     if (!info.exists())
-        return QStringLiteral("保存先のフォルダがありません: %1").arg(folder);
+        return tr("保存先のフォルダがありません: %1").arg(folder);
     if (!info.isDir())
-        return QStringLiteral("保存先がフォルダではありません: %1").arg(folder);
+        return tr("保存先がフォルダではありません: %1").arg(folder);
     // The permission bits do not tell (a read-only mount, or root, for
     // whom every folder looks writable): try it.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".zab-probe-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral("保存先のフォルダに書き込めません: %1").arg(folder);
+        return tr("保存先のフォルダに書き込めません: %1").arg(folder);
     return QString();
 }
 
@@ -95,7 +95,7 @@ void TWVDownloadManager::Handle(QWebEngineDownloadRequest *download, const QStri
                 if (state == QWebEngineDownloadRequest::DownloadCompleted)
                     Finish(id, Done, QString());
                 else if (state == QWebEngineDownloadRequest::DownloadCancelled)
-                    Finish(id, Failed, QStringLiteral("中止されました"));
+                    Finish(id, Failed, tr("中止されました"));
                 else if (state == QWebEngineDownloadRequest::DownloadInterrupted)
                     Finish(id, Failed, request->interruptReasonString());
             });

@@ -1048,8 +1048,12 @@ class Harness:
             # on demand: a dead address unless a test brings a bus of its own.
             "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.dir, "no-session-bus"),
         })
-        if "LANG" not in env and "LC_ALL" not in env:
-            env["LANG"] = "C.UTF-8"
+        # A fixed language (Japanese, the default) whatever the machine's
+        # locale, so that what the tests see never depends on it; a test
+        # passes LANG (or another of these) to try another language.
+        for k in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(k, None)
+        env["LANG"] = "C.UTF-8"
         if os.geteuid() == 0:
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         for k, v in (extra or {}).items():

@@ -1,7 +1,7 @@
 // Qt's own texts in the program's language: the folder chooser and the edit
 // fields' menu, which Qt builds itself.
 
-#include "util/translations.h"
+#include "util/uilanguage.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -29,9 +29,8 @@ class TestTranslations : public QObject {
 private slots:
     void initTestCase()
     {
-        QCOMPARE(ProgramLanguage(), QStringLiteral("ja"));
         const QString systemLocale = QLocale().name();
-        InstallTranslations(qApp);
+        InstallUiTranslations(TUiLanguage::Japanese);
         // The engine takes the languages it asks pages for from the default locale.
         QCOMPARE(QLocale().name(), systemLocale);
     }

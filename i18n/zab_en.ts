@@ -1,0 +1,530 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>設定ファイルを読み込めませんでした。
+%1
+%2</source>
+        <translation>Could not read the settings file.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>設定ファイルを保存できませんでした。
+%1
+%2</source>
+        <translation>Could not save the settings file.
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SchemePolicy</name>
+    <message>
+        <source>メール</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>電話</source>
+        <translation>phone</translation>
+    </message>
+</context>
+<context>
+    <name>TCFORM</name>
+    <message>
+        <source> 環境設定</source>
+        <translation> Settings</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>基本設定</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source> ユーザーＩＤ (@ 無しで入力) </source>
+        <translation> User ID (without the @) </translation>
+    </message>
+    <message>
+        <source> 起動時に自動生成して開くタブ </source>
+        <translation> Tabs to open at start </translation>
+    </message>
+    <message>
+        <source>ホーム</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>プロフィール</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>チャット</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>リスト</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>Grok</source>
+        <translation>Grok</translation>
+    </message>
+    <message>
+        <source> オプション </source>
+        <translation> Options </translation>
+    </message>
+    <message>
+        <source>ブラウザ画面の 左ペイン (サイドバー) 表示を 抑止する</source>
+        <translation>Hide the left pane (side bar) of the pages</translation>
+    </message>
+    <message>
+        <source>ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する</source>
+        <translation>Hide &quot;Ad / Promoted&quot; posts in the timeline</translation>
+    </message>
+    <message>
+        <source>メディアのカルーセル表示を 以前の「メディア グリッド表示」の 旧仕様に戻す</source>
+        <translation>Show media as the former grid instead of the carousel</translation>
+    </message>
+    <message>
+        <source>プロフィールのタブを 以前の「ポスト･返信･メディア」表示の 旧仕様に戻す</source>
+        <translation>Restore the former profile tabs (Posts, Replies, Media)</translation>
+    </message>
+    <message>
+        <source>詳細設定</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source> ダウンロード先のパス </source>
+        <translation> Download folder </translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source> 右クリックメニューの 種類 </source>
+        <translation> Right-click menu </translation>
+    </message>
+    <message>
+        <source>WebView2 標準メニュー</source>
+        <translation>Standard WebView2 menu</translation>
+    </message>
+    <message>
+        <source>ＺＡＢ 独自メニュー</source>
+        <translation>ZAB menu</translation>
+    </message>
+    <message>
+        <source> リンク / 検索 の 開き方 </source>
+        <translation> Open links and searches </translation>
+    </message>
+    <message>
+        <source>ＺＡＢ 新規タブ (WebView2) で開く</source>
+        <translation>In a new ZAB tab (WebView2)</translation>
+    </message>
+    <message>
+        <source>システム標準ブラウザ で開く</source>
+        <translation>In the system's default browser</translation>
+    </message>
+    <message>
+        <source> ダーク / ライト 画面モード切替 (再起動後に有効) </source>
+        <translation> Dark / light mode (after a restart) </translation>
+    </message>
+    <message>
+        <source>自動 (ＯＳ設定追従)</source>
+        <translation>Automatic (follow the system)</translation>
+    </message>
+    <message>
+        <source>常にライトモード</source>
+        <translation>Always light</translation>
+    </message>
+    <message>
+        <source>常にダークモード</source>
+        <translation>Always dark</translation>
+    </message>
+    <message>
+        <source>ＧＰＵハードウェアアクセラレーションを無効化する (再起動後に有効)</source>
+        <translation>Disable GPU hardware acceleration (after a restart)</translation>
+    </message>
+    <message>
+        <source>ユーザーエージェント</source>
+        <translation>User agent</translation>
+    </message>
+    <message>
+        <source>空欄: 既定 (Chrome)</source>
+        <translation>Empty: default (Chrome)</translation>
+    </message>
+    <message>
+        <source>(KS)</source>
+        <translation>(KS)</translation>
+    </message>
+    <message>
+        <source>Ｘ専用ブラウザ「ＺＡＢ」for Linux </source>
+        <translation>ZAB, the browser dedicated to X, for Linux </translation>
+    </message>
+    <message>
+        <source>Version 0.43</source>
+        <translation>Version 0.43</translation>
+    </message>
+    <message>
+        <source>表示調整</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source> ページの表示調整 </source>
+        <translation> Page adjustments </translation>
+    </message>
+    <message>
+        <source>Grok の ナビ項目・ボタン・メニュー 表示を 抑止する</source>
+        <translation>Hide Grok navigation items, buttons and menus</translation>
+    </message>
+    <message>
+        <source>右カラムの「おすすめユーザー・トレンド・プレミアム案内」表示を 抑止する</source>
+        <translation>Hide &quot;Who to follow&quot;, trends and Premium offers in the right column</translation>
+    </message>
+    <message>
+        <source>ホームを「おすすめ」ではなく「フォロー中」タブで開く</source>
+        <translation>Open Home on &quot;Following&quot; instead of &quot;For you&quot;</translation>
+    </message>
+    <message>
+        <source>ポストの 表示回数・返信･リポスト･いいね 数の 表示を 抑止する</source>
+        <translation>Hide the view, reply, repost and like counts of posts</translation>
+    </message>
+    <message>
+        <source>実行ファイルと同じフォルダの ZAB.css / ZAB.js を x.com の全ページに適用します。タブ生成時に読み込みます。</source>
+        <translation>ZAB.css / ZAB.js in the folder of the executable apply to every page of x.com. They are read when a tab is created.</translation>
+    </message>
+    <message>
+        <source>ダウンロード先フォルダをお選びください</source>
+        <translation>Choose the download folder</translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadsView</name>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>フォルダを表示</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>完了 (%1)</source>
+        <translation>Done (%1)</translation>
+    </message>
+    <message>
+        <source>失敗: </source>
+        <translation>Failed: </translation>
+    </message>
+</context>
+<context>
+    <name>TEDGSheet</name>
+    <message>
+        <source>ブラウザエンジン 初期化エラー: [%1] %2</source>
+        <translation>Browser engine initialization error: [%1] %2</translation>
+    </message>
+    <message>
+        <source>選択文字列を Google で検索</source>
+        <translation>Search Google for the selection</translation>
+    </message>
+    <message>
+        <source>表示プロセス終了</source>
+        <translation>Page process ended</translation>
+    </message>
+    <message>
+        <source>このページを表示していたプロセスが終了しました。</source>
+        <translation>The process that showed this page has ended.</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>リロード</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>すべて選択</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>TExternalAppPrompt</name>
+    <message>
+        <source>外部のプログラムで開く</source>
+        <translation>Open in another program</translation>
+    </message>
+    <message>
+        <source>このアドレスを外部のプログラム (%1) で開きますか?
+
+%2</source>
+        <translation>Open this address in another program (%1)?
+
+%2</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>ページ内検索</source>
+        <translation>Find in page</translation>
+    </message>
+    <message>
+        <source>前を検索 (Shift+Enter)</source>
+        <translation>Find previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>次を検索 (Enter)</source>
+        <translation>Find next (Enter)</translation>
+    </message>
+    <message>
+        <source>閉じる (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupNotice</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ポップアップをブロックしました: </source>
+        <translation>Pop-up blocked: </translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadIndicator</name>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>TWVDownloadManager</name>
+    <message>
+        <source>保存先のフォルダが決まっていません</source>
+        <translation>No download folder is set</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダがありません: %1</source>
+        <translation>The download folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>保存先がフォルダではありません: %1</source>
+        <translation>The download folder is not a folder: %1</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダに書き込めません: %1</source>
+        <translation>Cannot write to the download folder: %1</translation>
+    </message>
+    <message>
+        <source>中止されました</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TXFORM</name>
+    <message>
+        <source>変更した設定は ＺＡＢ の再起動後に有効になります。
+今すぐ再起動しますか?</source>
+        <translation>The changed settings take effect when ZAB restarts.
+Restart now?</translation>
+    </message>
+    <message>
+        <source> ＺＡＢ</source>
+        <translation> ＺＡＢ</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>リロード</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>タブ削除</source>
+        <translation>Close tab</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>ポスト</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>－</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>□</source>
+        <translation>□</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>≡</source>
+        <translation>≡</translation>
+    </message>
+    <message>
+        <source>環境設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ブラウザエンジン 環境の初期化に失敗しました: </source>
+        <translation>The browser engine could not be started: </translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>読み込み中...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>このタブを リロードする</source>
+        <translation>Reload this tab</translation>
+    </message>
+    <message>
+        <source>このタブの URL だけを コピーする</source>
+        <translation>Copy the URL of this tab</translation>
+    </message>
+    <message>
+        <source>このタブの URL を 標準ブラウザで開き直す</source>
+        <translation>Open the URL of this tab in the default browser</translation>
+    </message>
+    <message>
+        <source>このタブを 標準ブラウザで開き直して 削除する</source>
+        <translation>Open this tab in the default browser and close it</translation>
+    </message>
+    <message>
+        <source>このタブを 削除する</source>
+        <translation>Close this tab</translation>
+    </message>
+</context>
+<context>
+    <name>TabNames</name>
+    <message>
+        <source>ホーム</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>プロフ</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>チャット</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>リスト</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>Ｇｒｏｋ</source>
+        <translation>Grok</translation>
+    </message>
+    <message>
+        <source>ポスト</source>
+        <translation>Post</translation>
+    </message>
+</context>
+</TS>
