@@ -59,12 +59,15 @@ def renderers(h):
     """The run's renderer processes: children of the engine's zygote that
     forks them (the one without --no-zygote-sandbox)."""
     table = zh._proc_table()
-    pids = h.leftover_processes()
+    # The program's descendants too: the engine's processes need not carry
+    # the run's environment.
+    pids = h.leftover_processes() | zh._descendants([h.proc.pid], table)
 
     def cmdline(pid):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as f:
-                return f.read().split(b"\0")
+                # The engine may rewrite its command line as one string.
+                return f.read().replace(b"\0", b" ").split()
         except OSError:
             return []
     zygotes = {p for p in pids if b"--type=zygote" in cmdline(p)
