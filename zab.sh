@@ -7,8 +7,9 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build pkg-config python3
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
-  fonts-noto-cjk)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang)
+  fonts-noto-cjk librsvg2-bin dpkg-dev)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
+  appstream desktop-file-utils debootstrap)
 
 install_missing() {
   local missing=()

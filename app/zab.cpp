@@ -1,17 +1,32 @@
 #include "main/txform.h"
+#include "util/commandline.h"
 #include "util/shutdownsignals.h"
 #include "util/singleinstance.h"
+#include "util/zabdatalocation.h"
+#include "webview/enginediagnostics.h"
 #include "webview/twvloader.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Answered before anything needs a display.
+    const TCommandLine commandLine(TCommandLine::FromArgv(argc, argv));
+    if (!commandLine.Answer().isEmpty()) {
+        fputs(commandLine.Answer().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zab")); // its icon in docks and task bars
+    if (!commandLine.Verbose())
+        QuietEngineDiagnostics();
 
-    // The browser data beside the executable belongs to one process at a time.
-    TSingleInstance instance(QCoreApplication::applicationDirPath());
+    // The browser data belongs to one process at a time.
+    TSingleInstance instance(ZabDataLocation().DataDir);
     if (!instance.TryBecomePrimary())
         return 0;
 

@@ -1,5 +1,8 @@
 #include "webview/twvloader.h"
 
+#include "webview/engineswitches.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -28,10 +31,9 @@ bool TWVLoader::StartWebView2()
 
     // The engine reads its switches once, when it starts: they go into the
     // environment before the first profile exists.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const QByteArray extra = AdditionalBrowserArguments.trimmed().toLocal8Bit();
-    if (!extra.isEmpty())
-        flags = flags.isEmpty() ? extra : flags + ' ' + extra;
+    const QByteArray flags =
+        ComposeEngineSwitches(DefaultBrowserArguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                              QCoreApplication::arguments(), AdditionalBrowserArguments);
     if (!flags.isEmpty())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     // Chromium refuses to run as root with its sandbox on.

@@ -16,6 +16,7 @@ public:
 
     QString UserDataFolder;
     QString AdditionalBrowserArguments; // engine switches, blank separated
+    QString DefaultBrowserArguments;    // the same, overridden by the user's
 
     // Checks what can be checked at once and posts the creation of the
     // environment; Initialized() turns true later, through the event loop.
