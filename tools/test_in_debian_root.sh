@@ -30,7 +30,13 @@ fi
 root=$(mktemp -d "${ZAB_ROOT_PARENT:-/var/tmp}/zab-root-$suite.XXXXXX")
 mounted=()
 cleanup() {
-  local i
+  local i p
+  # Whatever still runs inside the root goes first, or it keeps writing
+  # into what is being removed.
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill -KILL "${p#/proc/}" 2>/dev/null
+  done
+  sleep 1
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount -l "${mounted[i]}" 2>/dev/null || true
   done
