@@ -1,22 +1,30 @@
 #include "main/txform.h"
+#include "util/commandline.h"
 #include "util/restarter.h"
 #include "util/shutdownsignals.h"
 #include "util/singleinstance.h"
 #include "util/uilanguage.h"
+#include "util/zabdatalocation.h"
+#include "webview/enginediagnostics.h"
 #include "webview/twvloader.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace {
 
-int RunZAB(int &argc, char *argv[])
+int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
     InstallUiTranslations(ChooseUiLanguage());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zab")); // its icon in docks and task bars
+    if (!commandLine.Verbose())
+        QuietEngineDiagnostics();
 
-    // The browser data beside the executable belongs to one process at a time.
-    TSingleInstance instance(QCoreApplication::applicationDirPath());
+    // The browser data belongs to one process at a time.
+    TSingleInstance instance(ZabDataLocation().DataDir);
     if (!instance.TryBecomePrimary())
         return 0;
 
@@ -60,7 +68,13 @@ int RunZAB(int &argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const int result = RunZAB(argc, argv);
+    // Answered before anything needs a display.
+    const TCommandLine commandLine(TCommandLine::FromArgv(argc, argv));
+    if (!commandLine.Answer().isEmpty()) {
+        fputs(commandLine.Answer().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const int result = RunZAB(argc, argv, commandLine);
     // Only now is this run's one-instance lock released.
     TRestarter::StartIfRequested();
     return result;

@@ -13,6 +13,7 @@
 #include "util/searchurl.h"
 #include "util/throttle.h"
 #include "util/titlebadge.h"
+#include "util/zabdatalocation.h"
 #include "webview/schemepolicy.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
@@ -180,7 +181,8 @@ void TEDGSheet::WVBAfterCreated()
         if (PageScriptSwitchedOn(i, Options))
             scripts << PageScriptText(i);
     }
-    scripts << UserPageScripts(QCoreApplication::applicationDirPath());
+    // Next to the settings file: beside the executable, or the user's folder.
+    scripts << UserPageScripts(ZabDataLocation().ConfigDir);
     FPendingCnt = 0;
     for (const QString &script : std::as_const(scripts)) {
         ++FPendingCnt;

@@ -20,6 +20,8 @@
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
 #include "util/waitwithmessages.h"
+#include "util/zabdatalocation.h"
+#include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
@@ -181,7 +183,7 @@ void TXFORM::FormCreate()
     ZoomStepList = new TIntList;
     ZoomStepList->SetCount(9);
     setWindowTitle(QStringLiteral(" ＺＡＢ  ver 0.43"));
-    Status.ZABCache = QCoreApplication::applicationDirPath() + QStringLiteral("/ZABCache");
+    Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
 
     LoadOptions(this);
 
@@ -196,6 +198,7 @@ void TXFORM::FormCreate()
     else if (Options.ColorScheme == 2)
         arguments << QStringLiteral("--blink-settings=preferredColorScheme=0");
     loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
+    loader->DefaultBrowserArguments = QuietEngineSwitches();
     connect(loader, &TWVLoader::OnInitializationError, this, [this, loader] {
         auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                     tr("ブラウザエンジン 環境の初期化に失敗しました: ")

@@ -1,5 +1,7 @@
 #include "settings/zabopst.h"
 
+#include "util/zabdatalocation.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -10,5 +12,5 @@ TIntList *ZoomStepList = nullptr;
 QString SettingsFilePath()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return exe.absolutePath() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".ENV");
+    return ZabDataLocation().ConfigDir + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".ENV");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's settings and run-time status, the per-tab zoom memory, and the
-// settings file that keeps them beside the executable.
+// settings file that keeps them.
 
 #include <QString>
 
@@ -29,14 +29,15 @@ struct TOption {
 };
 
 struct TStatus {
-    QString ZABCache;         // browser data folder beside the executable
+    QString ZABCache;         // browser data folder
 };
 
 extern TOption Options;
 extern TStatus Status;
 extern TIntList *ZoomStepList; // one remembered zoom step per fixed tab, -1 for none
 
-// The executable's path with its extension replaced by ".ENV".
+// The executable's name with ".ENV" for an extension, in the folder that
+// ZabDataLocation() chose for the settings.
 QString SettingsFilePath();
 
 // Reads the settings file into the form's bounds, Options and ZoomStepList.

@@ -1,11 +1,13 @@
 #include "webview/twvloader.h"
 
-#include "webview/twvdownloadmanager.h"
+#include "webview/engineswitches.h"
 #include "webview/spellcheck.h"
-#include "webview/useragent.h"
 #include "webview/tpermissionstore.h"
+#include "webview/twvdownloadmanager.h"
 #include "webview/twvnotificationpresenter.h"
+#include "webview/useragent.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -40,10 +42,9 @@ bool TWVLoader::StartWebView2()
 
     // The engine reads its switches once, when it starts: they go into the
     // environment before the first profile exists.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const QByteArray extra = AdditionalBrowserArguments.trimmed().toLocal8Bit();
-    if (!extra.isEmpty())
-        flags = flags.isEmpty() ? extra : flags + ' ' + extra;
+    const QByteArray flags =
+        ComposeEngineSwitches(DefaultBrowserArguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                              QCoreApplication::arguments(), AdditionalBrowserArguments);
     if (!flags.isEmpty())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     // Chromium refuses to run as root with its sandbox on.

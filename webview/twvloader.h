@@ -19,6 +19,7 @@ public:
 
     QString UserDataFolder;
     QString AdditionalBrowserArguments; // engine switches, blank separated
+    QString DefaultBrowserArguments;    // the same, overridden by the user's
     QString UserAgent; // empty: the engine's own, as the Chrome it is
 
     // Changes the user agent of the running environment (and of every page).

@@ -1,0 +1,125 @@
+"""The Debian package and `cmake --install`: what they install, what the
+package depends on, and that the README's removal leaves nothing behind.
+
+Run with the path of the built ZAB; its folder is the build folder."""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+
+import zabharness as zh
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+APP_ID = "io.github.zab.ZAB"
+# Relative to the prefix.
+INSTALLED = {"lib/zab/ZAB", "bin/zab", "share/applications/zab.desktop",
+             f"share/metainfo/{APP_ID}.metainfo.xml",
+             "share/icons/hicolor/scalable/apps/zab.svg",
+             *(f"share/icons/hicolor/{s}x{s}/apps/zab.png" for s in ICON_SIZES)}
+
+
+def run(cmd, **kw):
+    done = subprocess.run(cmd, capture_output=True, text=True, timeout=600, **kw)
+    if done.returncode != 0:
+        raise AssertionError(f"{cmd} failed ({done.returncode}):\n{done.stdout}\n{done.stderr}")
+    return done.stdout
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", head[16:24])
+
+
+def files_under(root):
+    """Files and links under root, relative to it."""
+    found = set()
+    for folder, dirs, files in os.walk(root):
+        for name in files + [d for d in dirs if os.path.islink(os.path.join(folder, d))]:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+class Installed(unittest.TestCase):
+    def setUp(self):
+        self.build = os.path.dirname(zh.EXE)
+        self.tmp = tempfile.mkdtemp(prefix="zab-package-")
+        self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
+
+    def check_tree(self, prefix):
+        """The installed files of a prefix, checked as a desktop would use them."""
+        self.assertEqual(os.readlink(os.path.join(prefix, "bin/zab")), "../lib/zab/ZAB")
+        self.assertTrue(os.access(os.path.join(prefix, "lib/zab/ZAB"), os.X_OK))
+        for s in ICON_SIZES:
+            self.assertEqual(png_size(os.path.join(prefix, f"share/icons/hicolor/{s}x{s}/apps/zab.png")),
+                             (s, s))
+        for tool, name in (("appstreamcli", f"share/metainfo/{APP_ID}.metainfo.xml"),
+                           ("desktop-file-validate", "share/applications/zab.desktop")):
+            if shutil.which(tool) is None:
+                self.skipTest(f"{tool} missing")
+            args = ["validate", "--no-net"] if tool == "appstreamcli" else []
+            run([tool, *args, os.path.join(prefix, name)])
+        # The launcher reaches the program, which answers without a display.
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        self.assertEqual(run([os.path.join(prefix, "bin/zab"), "--version"], env=env), "ZAB 0.43\n")
+
+    def test_debian_package(self):
+        if shutil.which("cpack") is None or shutil.which("dpkg-deb") is None:
+            self.skipTest("cpack or dpkg-deb missing")
+        run(["cpack", "-G", "DEB", "-B", self.tmp, "--config",
+             os.path.join(self.build, "CPackConfig.cmake")])
+        arch = run(["dpkg", "--print-architecture"]).strip()
+        deb = os.path.join(self.tmp, f"zab_0.43_{arch}.deb")
+        self.assertTrue(os.path.isfile(deb), os.listdir(self.tmp))
+
+        info = run(["dpkg-deb", "-f", deb, "Package", "Version", "Architecture", "Depends"])
+        fields = dict(line.split(": ", 1) for line in info.splitlines())
+        self.assertEqual((fields["Package"], fields["Version"], fields["Architecture"]),
+                         ("zab", "0.43", arch))
+        depends = {d.split()[0] for d in fields["Depends"].split(", ")}
+        for lib in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6webenginecore6",
+                    "libqt6webenginewidgets6", "qt6-qpa-plugins", "libc6"):
+            self.assertTrue(any(d.startswith(lib) for d in depends), (lib, fields["Depends"]))
+        run(["dpkg-deb", "-I", deb])  # the control archive reads back
+
+        listing = run(["dpkg-deb", "-c", deb]).splitlines()
+        paths = {line.split(None, 5)[5].split(" -> ")[0].lstrip(".") for line in listing}
+        files = {p for p in paths if not p.endswith("/")}
+        self.assertEqual(files, {"/usr/" + f for f in INSTALLED})
+        # Nothing outside /usr: removing the package leaves no file of it.
+        self.assertEqual({p for p in paths if not p.startswith("/usr/")}, set())
+
+        root = os.path.join(self.tmp, "root")
+        run(["dpkg-deb", "-x", deb, root])
+        self.check_tree(os.path.join(root, "usr"))
+
+    def test_cmake_install_manifest_and_removal(self):
+        prefix = os.path.join(self.tmp, "prefix")
+        manifest = os.path.join(self.build, "install_manifest.txt")
+        # The user's own manifest (of a real install) is kept.
+        if os.path.exists(manifest):
+            shutil.copy2(manifest, os.path.join(self.tmp, "manifest.keep"))
+            self.addCleanup(shutil.move, os.path.join(self.tmp, "manifest.keep"), manifest)
+        else:
+            self.addCleanup(lambda: os.path.exists(manifest) and os.remove(manifest))
+        run(["cmake", "--install", self.build, "--prefix", prefix])
+
+        with open(manifest) as f:
+            listed = {os.path.relpath(p, prefix) for p in f.read().split("\n") if p}
+        self.assertEqual(files_under(prefix), INSTALLED)
+        self.assertEqual(listed, INSTALLED)
+        self.check_tree(prefix)
+
+        # The README's removal.
+        run(["sh", "-c", 'xargs -d "\\n" rm -f < "$1" && rm -rf "$2/lib/zab"', "sh",
+             manifest, prefix])
+        self.assertEqual(files_under(prefix), set())
+
+
+if __name__ == "__main__":
+    zh.main()
