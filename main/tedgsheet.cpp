@@ -79,6 +79,9 @@ void TEDGSheet::resizeEvent(QResizeEvent *event)
 
 void TEDGSheet::Loaded()
 {
+    if (FStarted)
+        return;
+    FStarted = true;
     FWVP->setParent(this);
     FWVP->setGeometry(rect());
     FWVP->show();
@@ -203,6 +206,11 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
 void TEDGSheet::WVBDocumentTitleChanged()
 {
     ShowTitle(FWVB->DocumentTitle());
+}
+
+bool TEDGSheet::IsBadgeTab() const
+{
+    return FTabName == NotifyTab || FTabName == ChatTab;
 }
 
 void TEDGSheet::ShowTitle(const QString &title)

@@ -10,6 +10,8 @@
 #include "controls/tstringlist.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
+#include "main/ttabsleeper.h"
+#include "main/ttabstarter.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
@@ -79,6 +81,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
     }
+    FStarter = new TTabStarter(ui->PBASE, this);
+    FSleeper = new TTabSleeper(ui->PBASE, this);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
@@ -167,6 +171,7 @@ void TXFORM::FormCreate()
     Status.ZABCache = QCoreApplication::applicationDirPath() + QStringLiteral("/ZABCache");
 
     LoadOptions(this);
+    FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
     auto *loader = new TWVLoader;
     GlobalWebView2Loader = loader;
@@ -285,7 +290,9 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         sheet->setPageControl(ui->PBASE);
         FSettingPage = false;
         SetActivePage(ui->PBASE->indexOf(sheet));
-        sheet->Loaded();
+        // Start tabs wait for their turn; the address waits in the tab.
+        if (!FStarter->Holding())
+            sheet->Loaded();
     }
     if (sheet)
         sheet->NavigateTo(URLList.at(TabIDX));
@@ -294,6 +301,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
 void TXFORM::OpenFirstTabSheets()
 {
     FTabsInitializing = true;
+    FStarter->Hold();
     const QString flags = Options.OpenTabs;
     for (int position = 1; position <= 8; ++position) {
         // Positions missing from a short value count as "0".
@@ -303,6 +311,7 @@ void TXFORM::OpenFirstTabSheets()
     FTabsInitializing = false;
     const int home = TABList.indexOf(HomeCaption);
     SetActivePage(home >= 0 ? home : 0);
+    FStarter->Release();
 }
 
 TEDGSheet *TXFORM::OpenAdHocTab(const QString &URL)
@@ -392,6 +401,7 @@ void TXFORM::CustomPanelOpen()
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
     if (confirmed && !FClosed) {
+        FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
         BuildTabTable();
         ReMakeAllTabSheets();
     }

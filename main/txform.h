@@ -14,6 +14,8 @@ class QTabWidget;
 class TEDGSheet;
 class TFuncKey;
 class TStatusLED;
+class TTabSleeper;
+class TTabStarter;
 class TWVBrowser;
 
 class TXFORM : public QMainWindow {
@@ -82,6 +84,8 @@ private:
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;
+    TTabStarter *FStarter = nullptr;
+    TTabSleeper *FSleeper = nullptr;
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen

@@ -42,6 +42,8 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     Options.DownloadPath = Ini.ReadString(SecOption, QStringLiteral("DownloadPath"), QString());
     Options.ColorScheme = Ini.ReadInteger(SecOption, QStringLiteral("ColorScheme"), 0);
     Options.DisableGPU = Ini.ReadBool(SecOption, QStringLiteral("DisableGPU"), false);
+    Options.FreezeMinutes = Ini.ReadInteger(SecOption, QStringLiteral("FreezeTabMinutes"), 5);
+    Options.DiscardMinutes = Ini.ReadInteger(SecOption, QStringLiteral("DiscardTabMinutes"), 30);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
@@ -73,6 +75,8 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteString(SecOption, QStringLiteral("DownloadPath"), Options.DownloadPath);
     Ini.WriteInteger(SecOption, QStringLiteral("ColorScheme"), Options.ColorScheme);
     Ini.WriteBool(SecOption, QStringLiteral("DisableGPU"), Options.DisableGPU);
+    Ini.WriteInteger(SecOption, QStringLiteral("FreezeTabMinutes"), Options.FreezeMinutes);
+    Ini.WriteInteger(SecOption, QStringLiteral("DiscardTabMinutes"), Options.DiscardMinutes);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));

@@ -80,6 +80,8 @@ void TCFORM::FormCreate()
     ui->edDownPath->setText(Options.DownloadPath);
     SetRadioGroupItemIndex(ui->bgCLSch, Options.ColorScheme);
     ui->cbDisableGPU->setChecked(Options.DisableGPU);
+    ui->seFreezeMin->setValue(Options.FreezeMinutes);
+    ui->seDiscardMin->setValue(Options.DiscardMinutes);
 
     // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
     const auto boxes = FirstTabBoxes();
@@ -106,6 +108,8 @@ void TCFORM::btOKClick()
     Options.DownloadPath = ui->edDownPath->text();
     Options.ColorScheme = RadioGroupItemIndex(ui->bgCLSch);
     Options.DisableGPU = ui->cbDisableGPU->isChecked();
+    Options.FreezeMinutes = ui->seFreezeMin->value();
+    Options.DiscardMinutes = ui->seDiscardMin->value();
 
     const auto boxes = FirstTabBoxes();
     QString tabs(int(boxes.size()), QLatin1Char('0'));

@@ -21,6 +21,8 @@ struct TOption {
     QString DownloadPath;
     int ColorScheme = 0;      // 0 follow the system, 1 light, 2 dark
     bool DisableGPU = false;
+    int FreezeMinutes = 5;    // a hidden fixed tab is frozen after this, 0 never
+    int DiscardMinutes = 30;  // and discarded after this, 0 never
 };
 
 struct TStatus {

@@ -24,7 +24,8 @@ QStringList Describe(const TOption &o)
     return {o.UserID, o.OpenTabs, QString::number(o.HideSideBar), QString::number(o.HideADS),
             QString::number(o.RevCarousel), QString::number(o.RevProfTabs),
             QString::number(o.UseOSBrowser), QString::number(o.RMenuType), o.DownloadPath,
-            QString::number(o.ColorScheme), QString::number(o.DisableGPU)};
+            QString::number(o.ColorScheme), QString::number(o.DisableGPU),
+            QString::number(o.FreezeMinutes), QString::number(o.DiscardMinutes)};
 }
 
 QList<int> ZoomSteps()
@@ -55,6 +56,8 @@ void SetSampleOptions()
     Options.DownloadPath = QString::fromUtf8("/home/a/ダウンロード");
     Options.ColorScheme = 2;
     Options.DisableGPU = true;
+    Options.FreezeMinutes = 0;
+    Options.DiscardMinutes = 90;
     SetZoomSteps({-1, 0, 15, 6, -1, 3, -1, -1, 12});
 }
 
@@ -65,7 +68,8 @@ QString SampleSections()
         "[MFORM]\r\nTop=40\r\nLeft=30\r\nHeight=600\r\nWidth=800\r\n\r\n"
         "[Option]\r\nUserID=alice\r\nOpenTabs=10100001\r\nHideSideBar=0\r\nHideAds=1\r\n"
         "RevCarousel=1\r\nRevProfTabs=0\r\nUseOSBrowser=1\r\nRightMenuType=-1\r\n"
-        "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n\r\n"
+        "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n"
+        "FreezeTabMinutes=0\r\nDiscardTabMinutes=90\r\n\r\n"
         "[ZoomStep]\r\nTAB01_ZStep=-1\r\nTAB02_ZStep=0\r\nTAB03_ZStep=15\r\nTAB04_ZStep=6\r\n"
         "TAB05_ZStep=-1\r\nTAB06_ZStep=3\r\nTAB07_ZStep=-1\r\nTAB08_ZStep=-1\r\nTAB09_ZStep=12\r\n\r\n");
 }
@@ -148,11 +152,12 @@ void TstOptionsFile::defaultsWithoutFile()
     FForm->resize(640, 480);
     Options.HideADS = true;
     Options.UserID = QStringLiteral("stale");
+    Options.FreezeMinutes = 0;
     LoadOptionsFrom(FForm, FPath);
 
     QCOMPARE(FForm->pos(), QPoint(100, 100));
     QCOMPARE(FForm->size(), QSize(640, 480));
-    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0"}));
+    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", "5", "30"}));
     QCOMPARE(ZoomSteps(), QList<int>(9, -1));
     QVERIFY(!QFile::exists(FPath));
 }

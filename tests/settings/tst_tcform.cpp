@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -46,13 +47,15 @@ QVariant FieldValue(const TOption &o, const QString &field)
     if (field == "DownloadPath") return o.DownloadPath;
     if (field == "ColorScheme") return o.ColorScheme;
     if (field == "DisableGPU") return o.DisableGPU;
+    if (field == "FreezeMinutes") return o.FreezeMinutes;
+    if (field == "DiscardMinutes") return o.DiscardMinutes;
     qFatal("unknown field %s", qPrintable(field));
 }
 
 const QStringList AllFields = {"UserID",       "OpenTabs",  "BrowserUA",   "UserAgent",
                                "HideSideBar",  "HideADS",   "RevCarousel", "RevProfTabs",
                                "UseOSBrowser", "RMenuType", "DownloadPath", "ColorScheme",
-                               "DisableGPU"};
+                               "DisableGPU",   "FreezeMinutes", "DiscardMinutes"};
 
 void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
 {
@@ -67,6 +70,8 @@ void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
     else if (field == "DownloadPath") o.DownloadPath = v.toString();
     else if (field == "ColorScheme") o.ColorScheme = v.toInt();
     else if (field == "DisableGPU") o.DisableGPU = v.toBool();
+    else if (field == "FreezeMinutes") o.FreezeMinutes = v.toInt();
+    else if (field == "DiscardMinutes") o.DiscardMinutes = v.toInt();
     else qFatal("unknown field %s", qPrintable(field));
 }
 
@@ -91,6 +96,7 @@ QVariant ControlValue(QWidget *control)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control)) return edit->text();
     if (auto *box = qobject_cast<QCheckBox *>(control)) return box->isChecked();
+    if (auto *spin = qobject_cast<QSpinBox *>(control)) return spin->value();
     const auto items = Items(control);
     for (int i = 0; i < items.size(); ++i) {
         if (items[i]->isChecked())
@@ -106,6 +112,9 @@ void SetControlValue(QWidget *control, const QVariant &v)
         QTest::keyClicks(edit, v.toString());
     } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
         box->setChecked(v.toBool());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, v.toString());
     } else {
         Items(control).at(v.toInt())->click();
     }
@@ -180,11 +189,12 @@ private slots:
                            | Qt::WindowMinMaxButtonsHint)));
 
         auto *pages = Find<QTabWidget>(&form, "PAGEBASE");
-        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->count(), 4);
         QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("Page1"));
         QCOMPARE(pages->tabText(0), QStringLiteral("基本設定"));
         QCOMPARE(pages->tabText(1), QStringLiteral("詳細設定"));
-        QCOMPARE(pages->tabText(2), QStringLiteral("(KS)"));
+        QCOMPARE(pages->tabText(2), QStringLiteral("タブの休止"));
+        QCOMPARE(pages->tabText(3), QStringLiteral("(KS)"));
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("Page1"));
         QCOMPARE(Find<QLabel>(&form, "lbVER")->text(), QStringLiteral("Version 0.43"));
         QCOMPARE(Find<QCheckBox>(&form, "cbHideADS")->text(),
@@ -246,6 +256,10 @@ private slots:
         for (const auto &b : bools)
             QTest::newRow(b[0]) << b[0] << b[1] << QVariant(true) << QVariant(true) << QVariant(true)
                                 << QVariant(true);
+        QTest::newRow("seFreezeMin") << "seFreezeMin" << "FreezeMinutes" << QVariant(0)
+                                     << QVariant(0) << QVariant(12) << QVariant(12);
+        QTest::newRow("seDiscardMin") << "seDiscardMin" << "DiscardMinutes" << QVariant(90)
+                                      << QVariant(90) << QVariant(0) << QVariant(0);
         QTest::newRow("rgBrowser") << "rgBrowser" << "UseOSBrowser" << QVariant(1) << QVariant(1)
                                    << QVariant(1) << QVariant(1);
         QTest::newRow("rgMenuType") << "rgMenuType" << "RMenuType" << QVariant(1) << QVariant(1)
