@@ -58,8 +58,12 @@ void TTabStarter::Release()
     if (!self || generation != FGeneration)
         return;
     if (first && first->WVB() && first->WVB()->Page())
+        // A moment after the load: the page's own work at its load (the first
+        // paint, what its scripts do then) goes before seven browsers start.
         connect(first->WVB()->Page(), &QWebEnginePage::loadFinished, this,
-                [this, generation] { StartRest(generation); }, Qt::SingleShotConnection);
+                [this, generation] {
+                    QTimer::singleShot(250, this, [this, generation] { StartRest(generation); });
+                }, Qt::SingleShotConnection);
     FBound->start(BoundMs);
 }
 
