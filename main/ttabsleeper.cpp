@@ -13,6 +13,11 @@
 namespace {
 using State = QWebEnginePage::LifecycleState;
 
+// Kept on the tab itself, so that they go with it.
+const char HiddenSince[] = "zabHiddenSince"; // clock ms when it was last seen on show
+const char SleepZoom[] = "zabSleepZoom";     // zoom step of a discarded tab
+const char Asking[] = "zabAskingTyping";     // the page is being asked about typing
+
 // True when the focused element is a text field or an editable area that
 // holds text: a half-written post must not be lost or held up.
 const QString TypingProbe = QStringLiteral(
@@ -81,15 +86,16 @@ void TTabSleeper::Wake()
     auto *sheet = qobject_cast<TEDGSheet *>(FTabs->currentWidget());
     if (!sheet)
         return;
-    FHiddenSince.remove(sheet);
+    sheet->setProperty(HiddenSince, QVariant());
     QWebEnginePage *page = sheet->WVB() ? sheet->WVB()->Page() : nullptr;
     if (!page || page->lifecycleState() == State::Active)
         return;
     const bool discarded = page->lifecycleState() == State::Discarded;
     // A discarded page loads its last address again by itself on waking.
     page->setLifecycleState(State::Active);
-    if (discarded && FZoomStep.contains(sheet))
-        sheet->WVB()->setZoomStep(FZoomStep.take(sheet));
+    if (discarded && sheet->property(SleepZoom).isValid())
+        sheet->WVB()->setZoomStep(sheet->property(SleepZoom).toInt());
+    sheet->setProperty(SleepZoom, QVariant());
 }
 
 void TTabSleeper::Tick()
@@ -97,25 +103,20 @@ void TTabSleeper::Tick()
     if (!FTabs)
         return;
     const qint64 now = FClock.elapsed();
-    QHash<QObject *, qint64> seen;
     QObject *current = FTabs->currentWidget();
     for (int i = 0; i < FTabs->count(); ++i) {
         auto *sheet = qobject_cast<TEDGSheet *>(FTabs->widget(i));
         if (!sheet || sheet == current)
             continue;
-        const qint64 since = FHiddenSince.value(sheet, now);
-        seen.insert(sheet, since);
-        Consider(sheet, now - since);
+        if (!sheet->property(HiddenSince).isValid())
+            sheet->setProperty(HiddenSince, now);
+        Consider(sheet, now - sheet->property(HiddenSince).toLongLong());
     }
-    // Tabs gone since are forgotten.
-    FHiddenSince = seen;
-    for (auto it = FZoomStep.begin(); it != FZoomStep.end();)
-        it = seen.contains(it.key()) ? std::next(it) : FZoomStep.erase(it);
 }
 
 void TTabSleeper::Consider(TEDGSheet *sheet, qint64 hiddenMs)
 {
-    if (NeverSleeps(sheet) || !sheet->Ready() || !sheet->WVB() || FAsking.contains(sheet))
+    if (NeverSleeps(sheet) || !sheet->Ready() || !sheet->WVB() || sheet->property(Asking).toBool())
         return;
     QWebEnginePage *page = sheet->WVB()->Page();
     if (!page || page->isVisible())
@@ -138,16 +139,14 @@ void TTabSleeper::Consider(TEDGSheet *sheet, qint64 hiddenMs)
         Sleep(sheet, int(wanted));
         return;
     }
-    FAsking.insert(sheet, true);
+    sheet->setProperty(Asking, true);
     QPointer<TEDGSheet> guard(sheet);
     QPointer<TTabSleeper> self(this);
-    QObject *key = sheet;
     page->runJavaScript(TypingProbe, QWebEngineScript::ApplicationWorld,
-                        [self, guard, key, wanted](const QVariant &typing) {
-                            if (!self)
-                                return;
-                            self->FAsking.remove(key);
-                            if (!guard || typing.toBool() || !self->FTabs
+                        [self, guard, wanted](const QVariant &typing) {
+                            if (guard)
+                                guard->setProperty(Asking, QVariant());
+                            if (!self || !guard || typing.toBool() || !self->FTabs
                                 || self->FTabs->currentWidget() == guard)
                                 return;
                             self->Sleep(guard, int(wanted));
@@ -160,6 +159,6 @@ void TTabSleeper::Sleep(TEDGSheet *sheet, int state)
     if (!page || page->isVisible())
         return;
     if (State(state) == State::Discarded)
-        FZoomStep.insert(sheet, sheet->WVB()->ZoomStep());
+        sheet->setProperty(SleepZoom, sheet->WVB()->ZoomStep());
     page->setLifecycleState(State(state));
 }

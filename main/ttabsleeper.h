@@ -5,7 +5,6 @@
 // zoom it had. Tabs whose work the user would miss never sleep.
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -34,10 +33,4 @@ private:
     qint64 FFreezeMs = 0;
     qint64 FDiscardMs = 0;
     QElapsedTimer FClock;
-    // When each hidden tab was last seen on show (or first seen hidden).
-    QHash<QObject *, qint64> FHiddenSince;
-    // Zoom step of each discarded tab, for its return.
-    QHash<QObject *, int> FZoomStep;
-    // Tabs being asked whether a form is being typed in.
-    QHash<QObject *, bool> FAsking;
 };
