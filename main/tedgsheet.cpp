@@ -119,6 +119,9 @@ void TEDGSheet::LayOutPage()
 
 void TEDGSheet::Loaded()
 {
+    if (FStarted)
+        return;
+    FStarted = true;
     FWVP->setParent(this);
     LayOutPage();
     FWVP->show();
@@ -296,6 +299,11 @@ void TEDGSheet::WVBExternalSchemeRequested(const QUrl &url)
 void TEDGSheet::WVBDocumentTitleChanged()
 {
     FTitleThrottle->Request();
+}
+
+bool TEDGSheet::IsBadgeTab() const
+{
+    return FTabName == NotifyTab || FTabName == ChatTab;
 }
 
 void TEDGSheet::ShowTitle(const QString &title)

@@ -32,7 +32,9 @@ public:
     QString Caption() const { return FCaption; }
     void setCaption(const QString &caption);
 
+    // Starts the browser; later calls do nothing.
     void Loaded();
+    bool Started() const { return FStarted; }
     void NavigateTo(const QString &AURL);
     void NavigateToPendingURL();
 
@@ -41,6 +43,8 @@ public:
     int PendingCount() const { return FPendingCnt; }
     QString PendingURL() const { return FPendingURL; }
     TWVWindowParent *WindowParent() const { return FWVP; }
+    // 通知 or チャット: their titles feed the badges and the LED.
+    bool IsBadgeTab() const;
     // The caption (and the badge LED) for a page title.
     void ShowTitle(const QString &title);
     // Opens an address that a page wanted in a new window as a click on a
@@ -87,6 +91,7 @@ private:
     TWVBrowser *FWVB = nullptr;
     QMenu *FPopup = nullptr;
     bool FWVBReady = false;
+    bool FStarted = false;
     QString FPendingURL;
     int FPendingCnt = 0;
     QPointer<QAction> FGoogleItem;

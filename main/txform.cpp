@@ -13,6 +13,8 @@
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/tfindbar.h"
+#include "main/ttabsleeper.h"
+#include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
@@ -97,6 +99,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
     }
+    FStarter = new TTabStarter(ui->PBASE, this);
+    FSleeper = new TTabSleeper(ui->PBASE, this);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
@@ -186,6 +190,7 @@ void TXFORM::FormCreate()
     Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
 
     LoadOptions(this);
+    FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
     auto *loader = new TWVLoader;
     GlobalWebView2Loader = loader;
@@ -318,7 +323,9 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         sheet->setPageControl(ui->PBASE);
         FSettingPage = false;
         SetActivePage(ui->PBASE->indexOf(sheet));
-        sheet->Loaded();
+        // Start tabs wait for their turn; the address waits in the tab.
+        if (!FStarter->Holding())
+            sheet->Loaded();
     }
     if (sheet)
         sheet->NavigateTo(URLList.at(TabIDX));
@@ -327,6 +334,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
 void TXFORM::OpenFirstTabSheets()
 {
     FTabsInitializing = true;
+    FStarter->Hold();
     const QString flags = Options.OpenTabs;
     for (int position = 1; position <= 8; ++position) {
         // Positions missing from a short value count as "0".
@@ -336,6 +344,7 @@ void TXFORM::OpenFirstTabSheets()
     FTabsInitializing = false;
     const int home = TABList.indexOf(HomeCaption);
     SetActivePage(home >= 0 ? home : 0);
+    FStarter->Release();
 }
 
 TEDGSheet *TXFORM::OpenAdHocTab(const QString &URL)
@@ -452,6 +461,7 @@ void TXFORM::CustomPanelOpen()
         return;
     if (GlobalWebView2Loader)
         GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
+    FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
     BuildTabTable();
     ReMakeAllTabSheets();
 }

@@ -19,6 +19,8 @@ class TFuncKey;
 class TUnreadIndicator;
 class TZoomIndicator;
 class TStatusLED;
+class TTabSleeper;
+class TTabStarter;
 class TWVBrowser;
 
 class TXFORM : public QMainWindow {
@@ -113,6 +115,8 @@ private:
     TFindBar *FFindBar = nullptr;
     TZoomIndicator *FZoomIndicator = nullptr;
     TUnreadIndicator *FUnread = nullptr;
+    TTabStarter *FStarter = nullptr;
+    TTabSleeper *FSleeper = nullptr;
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen

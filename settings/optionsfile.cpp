@@ -52,6 +52,8 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     Options.HideWhoToFollow = Ini.ReadBool(SecOption, QStringLiteral("HideWhoToFollow"), false);
     Options.FollowingTab = Ini.ReadBool(SecOption, QStringLiteral("FollowingTab"), false);
     Options.HideCounts = Ini.ReadBool(SecOption, QStringLiteral("HideCounts"), false);
+    Options.FreezeMinutes = Ini.ReadInteger(SecOption, QStringLiteral("FreezeTabMinutes"), 5);
+    Options.DiscardMinutes = Ini.ReadInteger(SecOption, QStringLiteral("DiscardTabMinutes"), 30);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
@@ -90,6 +92,8 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteBool(SecOption, QStringLiteral("HideWhoToFollow"), Options.HideWhoToFollow);
     Ini.WriteBool(SecOption, QStringLiteral("FollowingTab"), Options.FollowingTab);
     Ini.WriteBool(SecOption, QStringLiteral("HideCounts"), Options.HideCounts);
+    Ini.WriteInteger(SecOption, QStringLiteral("FreezeTabMinutes"), Options.FreezeMinutes);
+    Ini.WriteInteger(SecOption, QStringLiteral("DiscardTabMinutes"), Options.DiscardMinutes);
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));

@@ -117,6 +117,8 @@ void TCFORM::FormCreate()
     ui->cbHideWhoToFollow->setChecked(Options.HideWhoToFollow);
     ui->cbFollowingTab->setChecked(Options.FollowingTab);
     ui->cbHideCounts->setChecked(Options.HideCounts);
+    ui->seFreezeMin->setValue(Options.FreezeMinutes);
+    ui->seDiscardMin->setValue(Options.DiscardMinutes);
 
     // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
     const auto boxes = FirstTabBoxes();
@@ -148,6 +150,8 @@ void TCFORM::btOKClick()
     Options.HideWhoToFollow = ui->cbHideWhoToFollow->isChecked();
     Options.FollowingTab = ui->cbFollowingTab->isChecked();
     Options.HideCounts = ui->cbHideCounts->isChecked();
+    Options.FreezeMinutes = ui->seFreezeMin->value();
+    Options.DiscardMinutes = ui->seDiscardMin->value();
 
     const auto boxes = FirstTabBoxes();
     QString tabs(int(boxes.size()), QLatin1Char('0'));

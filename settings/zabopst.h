@@ -26,6 +26,8 @@ struct TOption {
     bool HideWhoToFollow = false; // the right column's follow, trend and offer cards
     bool FollowingTab = false;    // home opens on "Following"
     bool HideCounts = false;      // view and engagement counts
+    int FreezeMinutes = 5;    // a hidden fixed tab is frozen after this, 0 never
+    int DiscardMinutes = 30;  // and discarded after this, 0 never
 };
 
 struct TStatus {

@@ -113,12 +113,41 @@ def timeline_body(heading, posts=30):
         '</section></main></div></div>')
 
 
-def set_section_pages(server, user, posts=30):
+# What a live timeline keeps doing: every second it fetches a post and puts it
+# on top, and an indicator turns on every animation frame.
+BUSY = """<style>#spin{position:fixed;right:12px;top:12px;width:24px;height:24px;
+  border:3px solid #1d9bf0;border-right-color:transparent;border-radius:50%}</style>
+<script>
+addEventListener('load', function () {
+  var n = 0, list = document.querySelector('section[aria-label=Timeline]');
+  var spin = document.createElement('div');
+  spin.id = 'spin';
+  document.body.appendChild(spin);
+  setInterval(function () {
+    fetch('/more?n=' + (++n), {cache: 'no-store'}).then(function (r) { return r.text(); })
+      .then(function (t) {
+        var d = document.createElement('div');
+        d.innerHTML = t;
+        list.insertBefore(d.firstChild, list.firstChild);
+      }).catch(function () {});
+  }, 1000);
+  (function frame(now) {
+    spin.style.transform = 'rotate(' + ((now || 0) / 3 % 360) + 'deg)';
+    requestAnimationFrame(frame);
+  })();
+});
+</script>"""
+
+
+def set_section_pages(server, user, posts=30, busy=False):
     """Serves every section address on the stand-in; returns their paths in
-    table order (home first)."""
+    table order (home first). Busy pages keep working as a live timeline does."""
     paths = []
     for path, title, heading in SECTIONS:
         path, title, heading = (s.format(user=user) for s in (path, title, heading))
-        server.set_page(path, title=title, head=STYLE, body=timeline_body(heading, posts))
+        server.set_page(path, title=title, head=STYLE + (BUSY if busy else ""),
+                        body=timeline_body(heading, posts))
         paths.append(path)
+    if busy:
+        server.set_page("/more", html=_post(7), report=False)
     return paths

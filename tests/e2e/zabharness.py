@@ -608,6 +608,7 @@ class Page:
     html: str
     status: int = 200
     headers: dict = field(default_factory=dict)
+    delay: float = 0.0  # seconds the answer is held back
 
 
 @dataclass(frozen=True)
@@ -651,13 +652,14 @@ class StandIn:
     # Pages
 
     def set_page(self, path, title=None, body="", head="", html=None, status=200,
-                 headers=None, report=True):
+                 headers=None, report=True, delay=0.0):
         """Sets what `path` (without query) serves.
 
         Either a generated page with `title`, `body` and `head`, or a full `html`
         document (the report script is put first into its head unless
         report=False). `headers` are extra response headers, e.g. for a redirect
-        with status=302 and {"Location": "/home"}.
+        with status=302 and {"Location": "/home"}. `delay` holds the answer back
+        for that many seconds (a slow page).
         """
         if html is None:
             page = html_page(title if title is not None else f"stand-in {path}", body, head,
@@ -665,7 +667,7 @@ class StandIn:
         else:
             page = inject_report_script(html) if report else html
         with self._cond:
-            self._pages[path] = Page(page, status, dict(headers or {}))
+            self._pages[path] = Page(page, status, dict(headers or {}), delay)
 
     def page_for(self, path):
         with self._cond:
@@ -850,6 +852,8 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self._send(404, b"", {})
             return
         page = standin.page_for(self.path)
+        if page.delay:
+            time.sleep(page.delay)  # a slow page; other requests go on in their threads
         headers = {"Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store"}
         headers.update(page.headers)
         self._send(page.status, page.html.encode("utf-8"), headers)

@@ -26,7 +26,8 @@ QStringList Describe(const TOption &o)
             QString::number(o.UseOSBrowser), QString::number(o.RMenuType), o.DownloadPath,
             QString::number(o.ColorScheme), QString::number(o.DisableGPU), o.UserAgent,
             QString::number(o.HideGrok), QString::number(o.HideWhoToFollow),
-            QString::number(o.FollowingTab), QString::number(o.HideCounts)};
+            QString::number(o.FollowingTab), QString::number(o.HideCounts),
+            QString::number(o.FreezeMinutes), QString::number(o.DiscardMinutes)};
 }
 
 QList<int> ZoomSteps()
@@ -62,6 +63,8 @@ void SetSampleOptions()
     Options.HideWhoToFollow = false;
     Options.FollowingTab = true;
     Options.HideCounts = true;
+    Options.FreezeMinutes = 0;
+    Options.DiscardMinutes = 90;
     SetZoomSteps({-1, 0, 15, 6, -1, 3, -1, -1, 12});
 }
 
@@ -74,7 +77,8 @@ QString SampleSections()
         "RevCarousel=1\r\nRevProfTabs=0\r\nUseOSBrowser=1\r\nRightMenuType=-1\r\n"
         "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n"
         "UserAgent=Mozilla/5.0 (X11; Linux x86_64) Sample/1.0\r\n"
-        "HideGrok=1\r\nHideWhoToFollow=0\r\nFollowingTab=1\r\nHideCounts=1\r\n\r\n"
+        "HideGrok=1\r\nHideWhoToFollow=0\r\nFollowingTab=1\r\nHideCounts=1\r\n"
+        "FreezeTabMinutes=0\r\nDiscardTabMinutes=90\r\n\r\n"
         "[ZoomStep]\r\nTAB01_ZStep=-1\r\nTAB02_ZStep=0\r\nTAB03_ZStep=15\r\nTAB04_ZStep=6\r\n"
         "TAB05_ZStep=-1\r\nTAB06_ZStep=3\r\nTAB07_ZStep=-1\r\nTAB08_ZStep=-1\r\nTAB09_ZStep=12\r\n\r\n");
 }
@@ -160,11 +164,12 @@ void TstOptionsFile::defaultsWithoutFile()
     FForm->resize(640, 480);
     Options.HideADS = true;
     Options.UserID = QStringLiteral("stale");
+    Options.FreezeMinutes = 0;
     LoadOptionsFrom(FForm, FPath);
 
     QCOMPARE(FForm->pos(), QPoint(100, 100));
     QCOMPARE(FForm->size(), QSize(640, 480));
-    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", "", "0", "0", "0", "0"}));
+    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", "", "0", "0", "0", "0", "5", "30"}));
     QCOMPARE(ZoomSteps(), QList<int>(9, -1));
     QVERIFY(!QFile::exists(FPath));
 }

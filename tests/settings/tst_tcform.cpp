@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -52,6 +53,8 @@ QVariant FieldValue(const TOption &o, const QString &field)
     if (field == "HideWhoToFollow") return o.HideWhoToFollow;
     if (field == "FollowingTab") return o.FollowingTab;
     if (field == "HideCounts") return o.HideCounts;
+    if (field == "FreezeMinutes") return o.FreezeMinutes;
+    if (field == "DiscardMinutes") return o.DiscardMinutes;
     qFatal("unknown field %s", qPrintable(field));
 }
 
@@ -59,7 +62,7 @@ const QStringList AllFields = {"UserID",       "OpenTabs",  "BrowserUA",   "User
                                "HideSideBar",  "HideADS",   "RevCarousel", "RevProfTabs",
                                "UseOSBrowser", "RMenuType", "DownloadPath", "ColorScheme",
                                "DisableGPU",   "HideGrok",  "HideWhoToFollow", "FollowingTab",
-                               "HideCounts"};
+                               "HideCounts",   "FreezeMinutes", "DiscardMinutes"};
 
 void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
 {
@@ -79,6 +82,8 @@ void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
     else if (field == "HideWhoToFollow") o.HideWhoToFollow = v.toBool();
     else if (field == "FollowingTab") o.FollowingTab = v.toBool();
     else if (field == "HideCounts") o.HideCounts = v.toBool();
+    else if (field == "FreezeMinutes") o.FreezeMinutes = v.toInt();
+    else if (field == "DiscardMinutes") o.DiscardMinutes = v.toInt();
     else qFatal("unknown field %s", qPrintable(field));
 }
 
@@ -103,6 +108,7 @@ QVariant ControlValue(QWidget *control)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control)) return edit->text();
     if (auto *box = qobject_cast<QCheckBox *>(control)) return box->isChecked();
+    if (auto *spin = qobject_cast<QSpinBox *>(control)) return spin->value();
     const auto items = Items(control);
     for (int i = 0; i < items.size(); ++i) {
         if (items[i]->isChecked())
@@ -118,6 +124,9 @@ void SetControlValue(QWidget *control, const QVariant &v)
         QTest::keyClicks(edit, v.toString());
     } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
         box->setChecked(v.toBool());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, v.toString());
     } else {
         Items(control).at(v.toInt())->click();
     }
@@ -192,14 +201,15 @@ private slots:
                            | Qt::WindowMinMaxButtonsHint)));
 
         auto *pages = Find<QTabWidget>(&form, "PAGEBASE");
-        QCOMPARE(pages->count(), 4);
+        QCOMPARE(pages->count(), 5);
         QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("Page1"));
         QCOMPARE(pages->tabText(0), QStringLiteral("基本設定"));
         QCOMPARE(pages->tabText(1), QStringLiteral("詳細設定"));
-        QCOMPARE(pages->tabText(2), QStringLiteral("(KS)"));
-        QCOMPARE(pages->tabText(3), QStringLiteral("表示調整"));
+        QCOMPARE(pages->tabText(2), QStringLiteral("タブの休止"));
+        QCOMPARE(pages->tabText(3), QStringLiteral("(KS)"));
+        QCOMPARE(pages->tabText(4), QStringLiteral("表示調整"));
         // The new page's boxes in the style of the first page's options.
-        QCOMPARE(Find(&form, "cbHideGrok")->parentWidget()->parentWidget(), pages->widget(3));
+        QCOMPARE(Find(&form, "cbHideGrok")->parentWidget()->parentWidget(), pages->widget(4));
         QCOMPARE(Find(&form, "cbHideGrok")->geometry().topLeft(),
                  Find(&form, "cbHideSideBar")->geometry().topLeft());
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("Page1"));
@@ -269,6 +279,10 @@ private slots:
         for (const auto &b : bools)
             QTest::newRow(b[0]) << b[0] << b[1] << QVariant(true) << QVariant(true) << QVariant(true)
                                 << QVariant(true);
+        QTest::newRow("seFreezeMin") << "seFreezeMin" << "FreezeMinutes" << QVariant(0)
+                                     << QVariant(0) << QVariant(12) << QVariant(12);
+        QTest::newRow("seDiscardMin") << "seDiscardMin" << "DiscardMinutes" << QVariant(90)
+                                      << QVariant(90) << QVariant(0) << QVariant(0);
         QTest::newRow("rgBrowser") << "rgBrowser" << "UseOSBrowser" << QVariant(1) << QVariant(1)
                                    << QVariant(1) << QVariant(1);
         QTest::newRow("rgMenuType") << "rgMenuType" << "RMenuType" << QVariant(1) << QVariant(1)

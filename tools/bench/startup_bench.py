@@ -3,6 +3,7 @@
 
     python3 tools/bench/startup_bench.py [BUILD_DIR] [--runs N] [--skip-cpu | --cpu-only]
                                          [--quiet SHARE] [--settle S]
+                                         [--sleep-runs N] [--busy-seconds S]
 
 Starts build/ZAB and build/zab_bare side by side, alternating, on the same
 stand-in pages of x.com (tests/e2e/zabharness.py: own run folders, a throwaway
@@ -11,9 +12,15 @@ of the medians and the ratios ZAB / bare:
 
 - launch to home page loaded: one tab, all four page scripts on; "loaded" is
   the moment the stand-in receives the page's load report;
-- launch to the eight start tabs loaded;
+- launch to the eight start tabs loaded, and to the home page loaded among
+  them, which ZAB loads first (against ZAB's own home time with one tab);
 - memory (PSS summed over every process of the program, engine processes
   included) once the eight tabs are loaded and a short settle has passed;
+- the renderer CPU time of eight busy tabs (a post fetched and added every
+  second, an animation) over two minutes with one tab on show, where ZAB
+  freezes the hidden ones after 10 s (ZAB_TAB_SLEEP_SECONDS shortens its
+  minutes to seconds for the run), and the memory once ZAB has discarded
+  them (after 6 s);
 - and, from build/bench_scripts_cpu, the renderer CPU time of a growing
   timeline with every page script and a user stylesheet and script on
   against none.
@@ -69,20 +76,49 @@ def pss_kib(pids):
     return total
 
 
+def renderer_ticks(pids):
+    """{pid: CPU clock ticks so far} of the renderer processes among `pids`:
+    those named so, or forked from the engine's zygote (which keep its name)."""
+    def read(pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                cmdline = f.read()
+            with open(f"/proc/{pid}/stat") as f:
+                stat = f.read()
+        except OSError:
+            return None
+        rest = stat[stat.rfind(")") + 2:].split()
+        return cmdline, int(rest[1]), int(rest[11]) + int(rest[12])  # ppid, utime + stime
+    procs = {pid: info for pid in pids if (info := read(pid))}
+    zygotes = {pid for pid, (cmdline, _, _) in procs.items() if b"--type=zygote" in cmdline}
+    return {pid: ticks for pid, (cmdline, ppid, ticks) in procs.items()
+            if b"--type=renderer" in cmdline or (pid in zygotes and ppid in zygotes)}
+
+
 class Contender:
     """One program in a run folder of its own, started again for every run."""
 
-    def __init__(self, label, exe):
+    def __init__(self, label, exe, busy=False):
         self.label = label
+        self.env = None
         self.h = zh.Harness(exe=exe, name=f"bench-{label}")
-        self.paths = standin_pages.set_section_pages(self.h.server, USER)
+        self.paths = standin_pages.set_section_pages(self.h.server, USER, busy=busy)
 
     def start(self, paths):
         raise NotImplementedError
 
-    def launch(self, paths, timeout, settle=None):
+    def renderer_cpu_ms(self, seconds):
+        """CPU time the program's renderers spend over the next `seconds`."""
+        before = renderer_ticks(self.h.leftover_processes())
+        time.sleep(seconds)
+        after = renderer_ticks(self.h.leftover_processes())
+        used = sum(t - before.get(pid, 0) for pid, t in after.items())
+        return used * 1000.0 / os.sysconf("SC_CLK_TCK")
+
+    def launch(self, paths, timeout, settle=None, after=None):
         """Starts the program, waits for the load reports of `paths` and
-        returns (seconds to the last of them, PSS in KiB after `settle` or None)."""
+        returns (seconds to the last of them, PSS in KiB after `settle` or None,
+        {path: seconds to its load report}, what `after` returned)."""
         server = self.h.server
         mark = server.mark()
         t0 = time.monotonic()
@@ -97,11 +133,12 @@ class Contender:
                     arrival.setdefault(path, req.time)
             elapsed = max(arrival[p] for p in paths) - t0
             self.check(reports)
+            extra = after(self) if after else None
             memory = None
             if settle is not None:
                 time.sleep(settle)
                 memory = pss_kib(self.h.leftover_processes())
-            return elapsed, memory
+            return elapsed, memory, {p: arrival[p] - t0 for p in paths}, extra
         finally:
             self.h.stop()
 
@@ -120,7 +157,7 @@ class Zab(Contender):
         h.write_settings({"Option": {"UserID": USER, "OpenTabs": flags, "HideSideBar": True,
                                      "HideAds": True, "RevCarousel": True,
                                      "RevProfTabs": True}})
-        h.start()
+        h.start(env=self.env)
 
     def check(self, reports):
         # The figures are those of a ZAB with its scripts in every page.
@@ -175,7 +212,7 @@ def measure_startup(build, runs, settle, timeout, quiet):
     """{metric: (zab values, bare values)} over `runs` alternating runs."""
     zab = Zab("zab", os.path.join(build, "ZAB"))
     bare = Bare("bare", os.path.join(build, "zab_bare"))
-    results = {"home": ([], []), "eight": ([], []), "memory": ([], []), "busy": 0}
+    results = {"home": ([], []), "eight": ([], []), "memory": ([], []), "home8": [], "busy": 0}
     try:
         scenarios = [("home", zab.paths[:1], None), ("eight", zab.paths, settle)]
         for name, paths, wait in scenarios:
@@ -186,14 +223,45 @@ def measure_startup(build, runs, settle, timeout, quiet):
                 for c in order:
                     if not wait_quiet(quiet):
                         results["busy"] += 1
-                    elapsed, memory = c.launch(paths, timeout, wait)
+                    elapsed, memory, arrival, _ = c.launch(paths, timeout, wait)
                     side = 0 if c is zab else 1
                     results[name][side].append(elapsed * 1000)
+                    if name == "eight" and c is zab:
+                        results["home8"].append(arrival[paths[0]] * 1000)
                     extra = ""
                     if memory is not None:
                         results["memory"][side].append(memory / 1024)
                         extra = f", {memory / 1024:.0f} MiB"
                     log(f"{name:5} run {i + 1}/{runs} {c.label:4}: {elapsed * 1000:.0f} ms{extra}")
+                    time.sleep(1.0)
+    finally:
+        zab.close()
+        bare.close()
+    return results
+
+
+def measure_sleep(build, runs, busy_seconds, timeout, quiet):
+    """{metric: (zab values, bare values)} for eight busy tabs: renderer CPU
+    over `busy_seconds` with hidden tabs frozen after 10 s, and PSS once they
+    were discarded."""
+    zab = Zab("zab-busy", os.path.join(build, "ZAB"), busy=True)
+    bare = Bare("bare-busy", os.path.join(build, "zab_bare"), busy=True)
+    results = {"cpu": ([], []), "discarded": ([], []), "busy": 0}
+    phases = [("cpu", "10,0", lambda c: c.renderer_cpu_ms(busy_seconds)),
+              # discarded after 6 s; read after 15 s, when the renderers have gone
+              ("discarded", "3,6", lambda c: time.sleep(15) or
+               pss_kib(c.h.leftover_processes()) / 1024)]
+    try:
+        for name, delays, after in phases:
+            zab.env = {"ZAB_TAB_SLEEP_SECONDS": delays}
+            for i in range(runs):
+                order = (zab, bare) if i % 2 == 0 else (bare, zab)
+                for c in order:
+                    if not wait_quiet(quiet):
+                        results["busy"] += 1
+                    _, _, _, value = c.launch(zab.paths, timeout, after=after)
+                    results[name][0 if c is zab else 1].append(value)
+                    log(f"{name:9} run {i + 1}/{runs} {c.label:9}: {value:.0f}")
                     time.sleep(1.0)
     finally:
         zab.close()
@@ -218,11 +286,11 @@ def measure_scripts_cpu(build, cpu_args):
     return float(m.group(2)), float(m.group(1))
 
 
-def row(metric, zab, bare, unit, fmt):
+def row(metric, zab, bare, unit, fmt, target=TARGET):
     ratio = zab / bare if bare else float("nan")
-    mark = "" if ratio <= TARGET else " (above)"
+    mark = "" if ratio <= target else " (above)"
     return (f"| {metric} | {fmt.format(zab)} {unit} | {fmt.format(bare)} {unit} | "
-            f"{ratio:.2f}{mark} | ≤ {TARGET:.2f} |")
+            f"{ratio:.2f}{mark} | ≤ {target:.2f} |")
 
 
 def main():
@@ -239,6 +307,10 @@ def main():
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--skip-cpu", action="store_true", help="leave out the page-script CPU benchmark")
     mode.add_argument("--cpu-only", action="store_true", help="run only the page-script CPU benchmark")
+    parser.add_argument("--sleep-runs", type=int, default=3,
+                        help="runs per program of the busy-tab benchmarks (default 3; 0 leaves them out)")
+    parser.add_argument("--busy-seconds", type=float, default=120.0,
+                        help="seconds over which the busy tabs' renderer CPU is read (default 120)")
     parser.add_argument("--cpu-args", default="3000 5 5",
                         help='posts, batch and runs per side of bench_scripts_cpu (default "3000 5 5")')
     args = parser.parse_args()
@@ -255,6 +327,14 @@ def main():
                          median(r["eight"][0]), median(r["eight"][1]), "ms", "{:.0f}"))
         lines.append(row("Memory (PSS, whole process tree), 8 tabs loaded",
                          median(r["memory"][0]), median(r["memory"][1]), "MiB", "{:.0f}"))
+        lines.append(row("Launch → home page loaded: 8 start tabs (ZAB column) vs 1 (bare column: ZAB, 1 tab)",
+                         median(r["home8"]), median(r["home"][0]), "ms", "{:.0f}", 1.05))
+    if not args.cpu_only and args.sleep_runs > 0:
+        s = measure_sleep(build, args.sleep_runs, args.busy_seconds, args.timeout, args.quiet)
+        lines.append(row(f"Renderer CPU, 8 busy tabs, 1 on show, over {args.busy_seconds:.0f} s",
+                         median(s["cpu"][0]), median(s["cpu"][1]), "ms", "{:.0f}", 0.5))
+        lines.append(row("Memory (PSS), 8 busy tabs, the hidden ones discarded (ZAB)",
+                         median(s["discarded"][0]), median(s["discarded"][1]), "MiB", "{:.0f}", 0.6))
     if not args.skip_cpu:
         wait_quiet(args.quiet)
         on, off = measure_scripts_cpu(build, args.cpu_args.split())
