@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build pkg-config python3
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
-  fonts-noto-cjk librsvg2-bin dpkg-dev)
+  fonts-noto-cjk librsvg2-bin dpkg-dev file)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
   appstream desktop-file-utils debootstrap)
 

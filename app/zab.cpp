@@ -22,8 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZAB"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zab")); // its icon in docks and task bars
-    if (!commandLine.Verbose())
-        QuietEngineDiagnostics();
+    SetEngineDiagnostics(commandLine.Verbose());
 
     // The browser data belongs to one process at a time.
     TSingleInstance instance(ZabDataLocation().DataDir);
