@@ -20,8 +20,7 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
     QApplication::setApplicationName(QStringLiteral("ZAB"));
     InstallUiTranslations(ChooseUiLanguage());
     QGuiApplication::setDesktopFileName(QStringLiteral("zab")); // its icon in docks and task bars
-    if (!commandLine.Verbose())
-        QuietEngineDiagnostics();
+    SetEngineDiagnostics(commandLine.Verbose());
 
     // The browser data belongs to one process at a time.
     TSingleInstance instance(ZabDataLocation().DataDir);

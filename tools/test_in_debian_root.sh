@@ -79,7 +79,8 @@ set +e
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   /bin/bash -c 'cd /src && "$@"; rc=$?
-    echo "== Debian $(cat /etc/debian_version), Qt $(dpkg-query -W -f="\${Version}" "libqt6core6*" 2>/dev/null | head -c 40)"
+    echo "== Debian $(cat /etc/debian_version), Qt $(dpkg-query -W -f="\${Version}" "libqt6core6*" 2>/dev/null | head -c 40)," \
+      "$(grep -a -o -m1 "Chrome/[0-9][0-9.]*" /usr/lib/*/libQt6WebEngineCore.so.6 2>/dev/null | head -1)"
     exit $rc' bash "${command[@]}"
 rc=$?
 set -e

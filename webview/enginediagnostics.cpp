@@ -7,10 +7,12 @@ namespace {
 bool Quiet = false;
 QtMessageHandler Previous = nullptr;
 
-// Printed by the engine on every start in the default category, where a
-// logging rule cannot reach them without silencing our own messages.
+// Printed by the engine in the default category, where a logging rule cannot
+// reach them without silencing our own messages. The second is not even true
+// here: the switches after --webEngineArgs are carried into the variable.
 const char *const KnownNotices[] = {
     "Sandboxing disabled by user.",
+    "Note 'webEngineArgs' are overridden by QTWEBENGINE_CHROMIUM_FLAGS",
 };
 
 void FilterEngineNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -26,15 +28,18 @@ void FilterEngineNotices(QtMsgType type, const QMessageLogContext &context, cons
 
 } // namespace
 
-void QuietEngineDiagnostics()
+void SetEngineDiagnostics(bool verbose)
 {
-    if (Quiet)
+    if (verbose) {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webengine*.debug=true\n"));
         return;
-    Quiet = true;
+    }
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webengine*.debug=false\n"
                                                     "qt.webengine*.info=false\n"
                                                     "js=false\n"));
-    Previous = qInstallMessageHandler(FilterEngineNotices);
+    if (!Quiet)
+        Previous = qInstallMessageHandler(FilterEngineNotices);
+    Quiet = true;
 }
 
 QString QuietEngineSwitches()

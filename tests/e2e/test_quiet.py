@@ -21,7 +21,9 @@ class Output(zh.ZabTestCase):
         return h.stderr_text()[mark:]
 
     def test_normal_start_prints_nothing(self):
-        self.assertEqual(self.run_home(), "")
+        for args in ([], ["--webEngineArgs", "--zab-test-switch=1"]):
+            with self.subTest(args):
+                self.assertEqual(self.run_home(args), "")
         self.assertEqual(self.h.stdout_text(), "")
 
     def test_engine_diagnostics_when_asked_for(self):
