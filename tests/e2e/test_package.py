@@ -47,6 +47,10 @@ def files_under(root):
 class Installed(unittest.TestCase):
     def setUp(self):
         self.build = os.path.dirname(zh.EXE)
+        # The spell-check dictionary goes beside the program when the build made one.
+        self.installed = set(INSTALLED)
+        if os.path.exists(os.path.join(self.build, "qtwebengine_dictionaries", "en-US.bdic")):
+            self.installed.add("lib/zab/qtwebengine_dictionaries/en-US.bdic")
         self.tmp = tempfile.mkdtemp(prefix="zab-package-")
         self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
 
@@ -90,7 +94,7 @@ class Installed(unittest.TestCase):
         listing = run(["dpkg-deb", "-c", deb]).splitlines()
         paths = {line.split(None, 5)[5].split(" -> ")[0].lstrip(".") for line in listing}
         files = {p for p in paths if not p.endswith("/")}
-        self.assertEqual(files, {"/usr/" + f for f in INSTALLED})
+        self.assertEqual(files, {"/usr/" + f for f in self.installed})
         # Nothing outside /usr: removing the package leaves no file of it.
         self.assertEqual({p for p in paths if not p.startswith("/usr/")}, set())
 
@@ -111,8 +115,8 @@ class Installed(unittest.TestCase):
 
         with open(manifest) as f:
             listed = {os.path.relpath(p, prefix) for p in f.read().split("\n") if p}
-        self.assertEqual(files_under(prefix), INSTALLED)
-        self.assertEqual(listed, INSTALLED)
+        self.assertEqual(files_under(prefix), self.installed)
+        self.assertEqual(listed, self.installed)
         self.check_tree(prefix)
 
         # The README's removal.
