@@ -151,6 +151,8 @@ class ChromeTestCase(zh.ZabTestCase):
         h.server.set_page("/home", html=HOME)
         h.start()
         rep = h.server.wait_for_report("/home", kind="painted")
+        # The other start tab follows the one on show: wait until it is there too.
+        h.server.wait_for_report("/notifications")
         # Found only now: the window can be made anew while the first page
         # view is set up.
         win = h.wait_for_window("ver 0.43", main=True)
