@@ -31,8 +31,10 @@ constexpr int SEARCH_SELECTION_ID = 1001;
 const QString NotifyTab = QStringLiteral("通知");
 const QString ChatTab = QStringLiteral("チャット");
 constexpr int TitleInterval = 250;
-// Further windows asked for this soon after one opened came from the same click.
-constexpr int OneWindowPerClickMs = 1000;
+// Further windows asked for this soon after one opened came from the same
+// click (the engine already marks most of them as not started by the user);
+// short enough that two clicks of the user's are two windows.
+constexpr int OneWindowPerClickMs = 250;
 
 bool IsBlankAddress(const QString &url)
 {
