@@ -181,7 +181,9 @@ class DailyUse(zh.ZabTestCase):
         for n, (y, button, modifier) in enumerate(((PAGE_TOP + 33, 1, "ctrl"),
                                                    (PAGE_TOP + 93, 2, None)), 1):
             with self.subTest(button=button, modifier=modifier):
-                steps = ["mousemove", "--window", win, 100, y]
+                # A pause after the move: the page sees the pointer over the
+                # link before the button goes down.
+                steps = ["mousemove", "--window", win, 100, y, "sleep", "0.3"]
                 steps += ["keydown", modifier] if modifier else []
                 steps += ["click", button]
                 steps += ["keyup", modifier] if modifier else []
