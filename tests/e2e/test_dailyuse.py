@@ -7,24 +7,12 @@ import subprocess
 import time
 
 import zabharness as zh
+from test_badge import TITLE_POLLER
 
 MAIN = "ver 0.43"
 TITLE = " ＺＡＢ  ver 0.43"
 # The page starts below the 37-pixel top bar and the tab strip.
 PAGE_TOP = 37 + 27
-
-# The page takes the titles the test hands out at /title-cmd.
-TITLE_POLLER = """<script>
-(function () {
-  var last = null;
-  setInterval(function () {
-    fetch('/title-cmd', {cache: 'no-store'}).then(function (r) { return r.text(); })
-      .then(function (t) {
-        if (t && t !== last) { last = t; document.title = t; __harnessReport('title', t); }
-      }).catch(function () {});
-  }, 100);
-})();
-</script>"""
 
 # Reports keys that reach the page and every change of its zoom.
 KEY_AND_ZOOM_REPORTER = """<script>
