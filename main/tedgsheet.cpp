@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QThread>
+#include <QWebEnginePage>
 
 namespace {
 constexpr int SEARCH_SELECTION_ID = 1001;
@@ -170,6 +171,9 @@ void TEDGSheet::Loaded()
 void TEDGSheet::WVBAfterCreated()
 {
     FWVP->UpdateSize();
+    if (QWebEnginePage *page = FWVB->Page())
+        connect(page, &QWebEnginePage::loadFinished, this, &TEDGSheet::PageLoadFinished,
+                Qt::UniqueConnection);
     FWVB->setIsVisible(true);
     FWVB->setDefaultContextMenusEnabled(Options.RMenuType == 0);
     if (!Options.DownloadPath.isEmpty())

@@ -67,6 +67,8 @@ signals:
     void BadgeChanged(const QString &tabName, const QString &badge);
     void ContainsFullScreenElementChanged();
     void LedStatusChanged(bool on);
+    // The page finished loading a document (well or not).
+    void PageLoadFinished();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -161,4 +161,6 @@ void TTabSleeper::Sleep(TEDGSheet *sheet, int state)
     if (State(state) == State::Discarded)
         sheet->setProperty(SleepZoom, sheet->WVB()->ZoomStep());
     page->setLifecycleState(State(state));
+    if (page->lifecycleState() == State::Discarded)
+        emit Discarded();
 }

@@ -21,6 +21,10 @@ public:
     // benchmarks and tests that cannot wait for minutes.
     void SetDelayMinutes(int freezeMinutes, int discardMinutes);
 
+signals:
+    // A tab's renderer is being let go.
+    void Discarded();
+
 private:
     void SetDelays(qint64 freezeMs, qint64 discardMs);
     void Tick();

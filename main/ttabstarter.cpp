@@ -58,11 +58,11 @@ void TTabStarter::Release()
     if (!self || generation != FGeneration)
         return;
     if (first && first->WVB() && first->WVB()->Page())
-        // A moment after the load: the page's own work at its load (the first
-        // paint, what its scripts do then) goes before seven browsers start.
+        // From the loop, once the load's own signal handlers have run; waiting
+        // longer buys the page little and holds the other tabs back.
         connect(first->WVB()->Page(), &QWebEnginePage::loadFinished, this,
                 [this, generation] {
-                    QTimer::singleShot(250, this, [this, generation] { StartRest(generation); });
+                    QTimer::singleShot(0, this, [this, generation] { StartRest(generation); });
                 }, Qt::SingleShotConnection);
     FBound->start(BoundMs);
 }

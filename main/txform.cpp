@@ -19,6 +19,7 @@
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
 #include "util/waitwithmessages.h"
@@ -101,6 +102,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     }
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
+    FTrim = new TMemoryTrim(this);
+    connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
@@ -384,6 +387,7 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
     connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
             &TXFORM::WVBContainsFullScreenElementChanged);
     connect(sheet, &TEDGSheet::LedStatusChanged, ui->SLED, &TStatusLED::setStatus);
+    connect(sheet, &TEDGSheet::PageLoadFinished, FTrim, &TMemoryTrim::Request);
     connect(sheet, &TEDGSheet::OpenBackgroundTabRequested, this, &TXFORM::OpenBackgroundTab);
     connect(sheet, &TEDGSheet::BadgeChanged, FUnread,
             [this, sheet](const QString &tabName, const QString &badge) {
@@ -417,6 +421,7 @@ bool TXFORM::DeleteActiveTabSheet()
     sheet->setPageControl(nullptr);
     FSettingPage = false;
     delete sheet;
+    FTrim->Request();
     return true;
 }
 

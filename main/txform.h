@@ -19,6 +19,7 @@ class TFuncKey;
 class TUnreadIndicator;
 class TZoomIndicator;
 class TStatusLED;
+class TMemoryTrim;
 class TTabSleeper;
 class TTabStarter;
 class TWVBrowser;
@@ -117,6 +118,7 @@ private:
     TUnreadIndicator *FUnread = nullptr;
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
+    TMemoryTrim *FTrim = nullptr;
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen

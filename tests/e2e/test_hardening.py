@@ -59,9 +59,7 @@ def renderers(h):
     """The run's renderer processes: children of the engine's zygote that
     forks them (the one without --no-zygote-sandbox)."""
     table = zh._proc_table()
-    # The program's descendants too: the engine's processes need not carry
-    # the run's environment.
-    pids = h.leftover_processes() | zh._descendants([h.proc.pid], table)
+    pids = h.program_processes()
 
     def cmdline(pid):
         try:

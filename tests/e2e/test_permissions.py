@@ -59,7 +59,12 @@ class Permissions(zh.ZabTestCase):
         h.make_cache()
         h.write_settings({"Option": {"UserID": "alice", "OpenTabs": open_tabs}})
         h.start(env=env)
-        return h.wait_for_window(MAIN)
+        h.wait_for_window(MAIN)
+
+    def main_window(self):
+        # Taken anew once a page has reported: Qt may make the window anew
+        # when the first browser appears in it, and the id of before is gone.
+        return self.h.wait_for_window(MAIN, main=True)
 
     def remembered(self):
         try:
@@ -74,7 +79,7 @@ class Permissions(zh.ZabTestCase):
     def test_escape_refuses_once_and_block_is_remembered(self):
         h = self.h
         h.server.set_page("/home", html=ASKING_PAGE)
-        win = self.start()
+        self.start()
 
         # The prompt names the site and takes the focus; Escape settles the
         # page's request at once, as refused, and nothing is remembered.
@@ -89,6 +94,7 @@ class Permissions(zh.ZabTestCase):
         self.assertEqual(self.remembered(), {})
 
         # Asked again, the user is asked again; the focused button blocks.
+        win = self.main_window()
         mark = h.server.mark()
         h.click(win, 300, 300)
         prompt = h.wait_for_window(PROMPT)
@@ -166,9 +172,10 @@ class Permissions(zh.ZabTestCase):
             for env in (None, bus.env()):
                 with self.subTest(bus=env):
                     mark = h.server.mark()
-                    win = self.start("00100000", env=env)
+                    self.start("00100000", env=env)
                     h.server.wait_for_report("/notifications", kind="permission", since=mark,
                                              where=lambda r: r["data"] == "granted")
+                    win = self.main_window()
                     # The window still answers: F1 opens the home tab at once.
                     keyed = h.server.mark()
                     h.key(win, "F1")

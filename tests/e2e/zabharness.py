@@ -1120,6 +1120,16 @@ class Harness:
         return {p for p in pids_with_env(f"HOME={self.home}")
                 if p in table and table[p][2] != "Z"}
 
+    def program_processes(self):
+        """The running program and every process it started (zombies aside):
+        its descendants too, since the engine's processes may overwrite the
+        environment that leftover_processes() looks for with their command line."""
+        table = _proc_table()
+        pids = self.leftover_processes()
+        if self.proc is not None:
+            pids |= {self.proc.pid} | _descendants([self.proc.pid], table)
+        return {p for p in pids if p in table and table[p][2] != "Z"}
+
     def _check_alive(self):
         if self.proc is not None and self.proc.poll() is not None:
             raise ProgramDied(f"the program ended with code {self.proc.returncode}; "

@@ -13,7 +13,8 @@ of the medians and the ratios ZAB / bare:
 - launch to home page loaded: one tab, all four page scripts on; "loaded" is
   the moment the stand-in receives the page's load report;
 - launch to the eight start tabs loaded, and to the home page loaded among
-  them, which ZAB loads first (against ZAB's own home time with one tab);
+  them, which ZAB loads first (against ZAB's own home time with one tab,
+  taken in the same rounds);
 - memory (PSS summed over every process of the program, engine processes
   included) once the eight tabs are loaded and a short settle has passed;
 - the renderer CPU time of eight busy tabs (a post fetched and added every
@@ -21,6 +22,10 @@ of the medians and the ratios ZAB / bare:
   freezes the hidden ones after 10 s (ZAB_TAB_SLEEP_SECONDS shortens its
   minutes to seconds for the run), and the memory once ZAB has discarded
   them (after 6 s);
+- with each of these two, where the ratio's floor lies: the bare program's
+  renderer of the tab on show alone (what any program spends that runs that
+  tab as the bare one does), and ZAB with only the three tabs open that never
+  sleep (the tab on show and the badge tabs);
 - and, from build/bench_scripts_cpu, the renderer CPU time of a growing
   timeline with every page script and a user stylesheet and script on
   against none.
@@ -108,12 +113,14 @@ class Contender:
         raise NotImplementedError
 
     def renderer_cpu_ms(self, seconds):
-        """CPU time the program's renderers spend over the next `seconds`."""
-        before = renderer_ticks(self.h.leftover_processes())
+        """CPU time the program's renderers spend over the next `seconds`:
+        (all of them, the busiest one, which is the page on show)."""
+        before = renderer_ticks(self.h.program_processes())
         time.sleep(seconds)
-        after = renderer_ticks(self.h.leftover_processes())
-        used = sum(t - before.get(pid, 0) for pid, t in after.items())
-        return used * 1000.0 / os.sysconf("SC_CLK_TCK")
+        after = renderer_ticks(self.h.program_processes())
+        used = [t - before.get(pid, 0) for pid, t in after.items()]
+        tick_ms = 1000.0 / os.sysconf("SC_CLK_TCK")
+        return sum(used) * tick_ms, max(used, default=0) * tick_ms
 
     def launch(self, paths, timeout, settle=None, after=None):
         """Starts the program, waits for the load reports of `paths` and
@@ -137,7 +144,7 @@ class Contender:
             memory = None
             if settle is not None:
                 time.sleep(settle)
-                memory = pss_kib(self.h.leftover_processes())
+                memory = pss_kib(self.h.program_processes())
             return elapsed, memory, {p: arrival[p] - t0 for p in paths}, extra
         finally:
             self.h.stop()
@@ -218,7 +225,10 @@ def measure_startup(build, runs, settle, timeout, quiet):
         for name, paths, wait in scenarios:
             for c in (zab, bare):  # warm-up: profile, page cache, fonts
                 c.launch(paths, timeout)
-            for i in range(runs):
+        # One tab and eight in turn, so that ZAB's home time alone and among
+        # eight are taken side by side too, not minutes apart.
+        for i in range(runs):
+            for name, paths, wait in scenarios:
                 order = (zab, bare) if i % 2 == 0 else (bare, zab)
                 for c in order:
                     if not wait_quiet(quiet):
@@ -246,21 +256,36 @@ def measure_sleep(build, runs, busy_seconds, timeout, quiet):
     were discarded."""
     zab = Zab("zab-busy", os.path.join(build, "ZAB"), busy=True)
     bare = Bare("bare-busy", os.path.join(build, "zab_bare"), busy=True)
-    results = {"cpu": ([], []), "discarded": ([], []), "busy": 0}
-    phases = [("cpu", "10,0", lambda c: c.renderer_cpu_ms(busy_seconds)),
+    results = {"cpu": ([], []), "shown": [], "discarded": ([], []), "awake": [], "busy": 0}
+    memory_later = lambda c: time.sleep(15) or pss_kib(c.h.program_processes()) / 1024  # noqa: E731
+    # The tabs that never sleep: the one on show and the two badge tabs.
+    awake = [zab.paths[i] for i in (0, 2, 4)]
+    phases = [("cpu", "10,0", zab.paths, lambda c: c.renderer_cpu_ms(busy_seconds)),
               # discarded after 6 s; read after 15 s, when the renderers have gone
-              ("discarded", "3,6", lambda c: time.sleep(15) or
-               pss_kib(c.h.leftover_processes()) / 1024)]
+              ("discarded", "3,6", zab.paths, memory_later),
+              # ZAB with only the tabs that stay awake: the least memory any
+              # of its eight-tab runs can come down to
+              ("awake", "0,0", awake, memory_later)]
     try:
-        for name, delays, after in phases:
+        for name, delays, paths, after in phases:
             zab.env = {"ZAB_TAB_SLEEP_SECONDS": delays}
             for i in range(runs):
                 order = (zab, bare) if i % 2 == 0 else (bare, zab)
                 for c in order:
+                    if name == "awake" and c is bare:
+                        continue
                     if not wait_quiet(quiet):
                         results["busy"] += 1
-                    _, _, _, value = c.launch(zab.paths, timeout, after=after)
-                    results[name][0 if c is zab else 1].append(value)
+                    _, _, _, value = c.launch(paths if c is zab else zab.paths, timeout,
+                                              after=after)
+                    if name == "cpu":
+                        value, shown = value
+                        if c is bare:
+                            results["shown"].append(shown)
+                    if name == "awake":
+                        results[name].append(value)
+                    else:
+                        results[name][0 if c is zab else 1].append(value)
                     log(f"{name:9} run {i + 1}/{runs} {c.label:9}: {value:.0f}")
                     time.sleep(1.0)
     finally:
@@ -287,10 +312,14 @@ def measure_scripts_cpu(build, cpu_args):
 
 
 def row(metric, zab, bare, unit, fmt, target=TARGET):
+    """A table row; target None for a row that only shows where a ratio's floor lies."""
     ratio = zab / bare if bare else float("nan")
-    mark = "" if ratio <= target else " (above)"
+    if target is None:
+        mark, goal = "", "(floor)"
+    else:
+        mark, goal = ("" if ratio <= target else " (above)"), f"≤ {target:.2f}"
     return (f"| {metric} | {fmt.format(zab)} {unit} | {fmt.format(bare)} {unit} | "
-            f"{ratio:.2f}{mark} | ≤ {target:.2f} |")
+            f"{ratio:.2f}{mark} | {goal} |")
 
 
 def main():
@@ -333,8 +362,12 @@ def main():
         s = measure_sleep(build, args.sleep_runs, args.busy_seconds, args.timeout, args.quiet)
         lines.append(row(f"Renderer CPU, 8 busy tabs, 1 on show, over {args.busy_seconds:.0f} s",
                          median(s["cpu"][0]), median(s["cpu"][1]), "ms", "{:.0f}", 0.5))
+        lines.append(row("… of which the tab on show alone (both columns: bare)",
+                         median(s["shown"]), median(s["cpu"][1]), "ms", "{:.0f}", None))
         lines.append(row("Memory (PSS), 8 busy tabs, the hidden ones discarded (ZAB)",
                          median(s["discarded"][0]), median(s["discarded"][1]), "MiB", "{:.0f}", 0.6))
+        lines.append(row("… ZAB with only the 3 tabs that never sleep open",
+                         median(s["awake"]), median(s["discarded"][1]), "MiB", "{:.0f}", None))
     if not args.skip_cpu:
         wait_quiet(args.quiet)
         on, off = measure_scripts_cpu(build, args.cpu_args.split())
