@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>システム標準ブラウザ で開く</source>
-        <translation>In the system's default browser</translation>
+        <translation>In the system&apos;s default browser</translation>
     </message>
     <message>
         <source> ダーク / ライト 画面モード切替 (再起動後に有効) </source>
@@ -172,6 +172,34 @@
     <message>
         <source>空欄: 既定 (Chrome)</source>
         <translation>Empty: default (Chrome)</translation>
+    </message>
+    <message>
+        <source>タブの休止</source>
+        <translation>Tab sleep</translation>
+    </message>
+    <message>
+        <source> 隠れているタブの休止 (ＣＰＵ・メモリの節約) </source>
+        <translation> Sleep of hidden tabs (saves CPU and memory) </translation>
+    </message>
+    <message>
+        <source>隠れてから 一時停止するまで (分)</source>
+        <translation>Hidden until paused (minutes)</translation>
+    </message>
+    <message>
+        <source>隠れてから メモリを解放するまで (分)</source>
+        <translation>Hidden until its memory is freed (minutes)</translation>
+    </message>
+    <message>
+        <source>0 で 休止しません。表示中のタブ、通知・チャットのタブ、音声再生中・全画面表示中・入力中のタブは 休止しません。選ぶと すぐに再開します。</source>
+        <translation>0: never. The tab on show, the notifications and chat tabs, and tabs playing sound, showing full screen or being typed in never sleep. Selecting a tab wakes it at once.</translation>
+    </message>
+    <message>
+        <source>サイトの許可をすべて消去</source>
+        <translation>Clear all site permissions</translation>
+    </message>
+    <message>
+        <source>サイトごとに記憶した 通知・位置情報・カメラ・マイク・画面共有 の許可とブロックを消去します</source>
+        <translation>Clears what was allowed or blocked for each site: notifications, location, camera, microphone and screen sharing</translation>
     </message>
     <message>
         <source>(KS)</source>
@@ -331,6 +359,53 @@
     </message>
 </context>
 <context>
+    <name>TPermissionPrompt</name>
+    <message>
+        <source>通知の表示</source>
+        <translation>show notifications</translation>
+    </message>
+    <message>
+        <source>位置情報の利用</source>
+        <translation>use your location</translation>
+    </message>
+    <message>
+        <source>カメラの使用</source>
+        <translation>use your camera</translation>
+    </message>
+    <message>
+        <source>マイクの使用</source>
+        <translation>use your microphone</translation>
+    </message>
+    <message>
+        <source>カメラとマイクの使用</source>
+        <translation>use your camera and microphone</translation>
+    </message>
+    <message>
+        <source>画面の共有</source>
+        <translation>share your screen</translation>
+    </message>
+    <message>
+        <source>画面と音声の共有</source>
+        <translation>share your screen and its sound</translation>
+    </message>
+    <message>
+        <source>サイトの許可 - %1</source>
+        <translation>Site permission - %1</translation>
+    </message>
+    <message>
+        <source>%1 が「%2」の許可を求めています。</source>
+        <translation>%1 asks for permission to %2.</translation>
+    </message>
+    <message>
+        <source>許可</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>ブロック</source>
+        <translation>Block</translation>
+    </message>
+</context>
+<context>
     <name>TPopupNotice</name>
     <message>
         <source>開く</source>
@@ -381,6 +456,13 @@
     <message>
         <source>中止されました</source>
         <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TWVNotificationPresenter</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>

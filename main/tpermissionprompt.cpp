@@ -8,13 +8,13 @@
 QString TPermissionPrompt::WhatText(TPermissionKind kind)
 {
     switch (kind) {
-    case TPermissionKind::Notifications: return QStringLiteral("通知の表示");
-    case TPermissionKind::Geolocation: return QStringLiteral("位置情報の利用");
-    case TPermissionKind::Camera: return QStringLiteral("カメラの使用");
-    case TPermissionKind::Microphone: return QStringLiteral("マイクの使用");
-    case TPermissionKind::CameraAndMicrophone: return QStringLiteral("カメラとマイクの使用");
-    case TPermissionKind::ScreenCapture: return QStringLiteral("画面の共有");
-    case TPermissionKind::ScreenCaptureWithAudio: return QStringLiteral("画面と音声の共有");
+    case TPermissionKind::Notifications: return tr("通知の表示");
+    case TPermissionKind::Geolocation: return tr("位置情報の利用");
+    case TPermissionKind::Camera: return tr("カメラの使用");
+    case TPermissionKind::Microphone: return tr("マイクの使用");
+    case TPermissionKind::CameraAndMicrophone: return tr("カメラとマイクの使用");
+    case TPermissionKind::ScreenCapture: return tr("画面の共有");
+    case TPermissionKind::ScreenCaptureWithAudio: return tr("画面と音声の共有");
     }
     return QString();
 }
@@ -42,16 +42,16 @@ TPermissionPrompt::TPermissionPrompt(const TWVPermissionRequest &request, QWidge
 {
     FRequests.append(request);
     const QString site = TPermissionStore::OriginKey(request.Origin());
-    setWindowTitle(QStringLiteral("サイトの許可 - %1").arg(site));
+    setWindowTitle(tr("サイトの許可 - %1").arg(site));
     setModal(false);
 
     lbQuestion = new QLabel(this);
     lbQuestion->setTextFormat(Qt::PlainText);
     lbQuestion->setWordWrap(true);
-    lbQuestion->setText(QStringLiteral("%1 が「%2」の許可を求めています。")
+    lbQuestion->setText(tr("%1 が「%2」の許可を求めています。")
                             .arg(site, WhatText(request.Kind())));
-    btAllow = new QPushButton(QStringLiteral("許可"), this);
-    btBlock = new QPushButton(QStringLiteral("ブロック"), this);
+    btAllow = new QPushButton(tr("許可"), this);
+    btBlock = new QPushButton(tr("ブロック"), this);
     // Return answers the focused button; no button answers for the user.
     for (QPushButton *button : {btAllow, btBlock}) {
         button->setAutoDefault(true);

@@ -135,7 +135,7 @@ void TWVNotificationPresenter::Present(std::unique_ptr<QWebEngineNotification> n
                                                        QStringLiteral("Notify"));
     call << QStringLiteral("ZAB") << replaces << QStringLiteral("zab") << notification->title()
          << PlainBody(notification->message())
-         << QStringList{DefaultAction, QStringLiteral("開く")} << hints << int(-1);
+         << QStringList{DefaultAction, tr("開く")} << hints << int(-1);
 
     auto shown = std::make_unique<Shown>();
     shown->Notification = std::move(notification);

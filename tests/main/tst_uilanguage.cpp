@@ -4,19 +4,43 @@
 
 #include "main/tabcaption.h"
 #include "main/tedgsheet.h"
+#include "main/tpermissionprompt.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
 #include "util/uilanguage.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
+#include <memory>
+
 Q_DECLARE_METATYPE(TUiLanguage)
+
+namespace {
+
+// Kana, CJK ideographs and full-width forms.
+bool HasJapanese(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= 0x3040 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff)
+            || (u >= 0xff00 && u <= 0xffef);
+    });
+}
+
+} // namespace
 
 class TestUiLanguage : public QObject {
     Q_OBJECT
@@ -126,6 +150,49 @@ private slots:
         QCOMPARE(form.findChild<QPushButton *>("btOK")->text(), QStringLiteral("OK"));
         QCOMPARE(form.findChild<QPushButton *>("btCancel")->text(), QStringLiteral("Cancel"));
         QCOMPARE(form.findChild<QTabWidget *>("PAGEBASE")->tabText(0), QStringLiteral("General"));
+
+        // No text of the dialog is left in Japanese: a control added without
+        // its translation shows up here.
+        QStringList japanese;
+        const auto check = [&japanese](const QObject *where, const QString &text) {
+            if (HasJapanese(text))
+                japanese << where->objectName() + QStringLiteral(": ") + text;
+        };
+        for (const QWidget *w : form.findChildren<QWidget *>()) {
+            if (const auto *label = qobject_cast<const QLabel *>(w))
+                check(w, label->text());
+            if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+                check(w, button->text());
+            if (const auto *group = qobject_cast<const QGroupBox *>(w))
+                check(w, group->title());
+            if (const auto *tabs = qobject_cast<const QTabWidget *>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    check(w, tabs->tabText(i));
+            if (const auto *combo = qobject_cast<const QComboBox *>(w))
+                for (int i = 0; i < combo->count(); ++i)
+                    check(w, combo->itemText(i));
+            if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+                check(w, edit->placeholderText());
+            check(w, w->toolTip());
+        }
+        QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral("\n"))));
+    }
+
+    void englishPermissionPrompt()
+    {
+        InstallUiTranslations(TUiLanguage::English);
+        QTemporaryDir dir;
+        TPermissionStore store(dir.filePath(QStringLiteral("permissions.json")));
+        QWidget owner;
+        const TWVPermissionRequest request(QUrl(QStringLiteral("https://x.com/i/spaces")),
+                                           TPermissionKind::CameraAndMicrophone, &store,
+                                           [](bool, bool) {});
+        const std::unique_ptr<TPermissionPrompt> prompt(TPermissionPrompt::Ask(request, &owner));
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Site permission - https://x.com"));
+        QCOMPARE(prompt->Question(),
+                 QStringLiteral("https://x.com asks for permission to use your camera and microphone."));
+        QCOMPARE(prompt->AllowButton()->text(), QStringLiteral("Allow"));
+        QCOMPARE(prompt->BlockButton()->text(), QStringLiteral("Block"));
     }
 };
 
