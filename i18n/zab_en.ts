@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>自動 (ＯＳ設定追従)</source>
-        <translation>Automatic (follow the system)</translation>
+        <translation>Automatic (system)</translation>
     </message>
     <message>
         <source>常にライトモード</source>

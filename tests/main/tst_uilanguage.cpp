@@ -10,6 +10,7 @@
 #include "util/uilanguage.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -17,7 +18,9 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +179,36 @@ private slots:
             check(w, w->toolTip());
         }
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral("\n"))));
+    }
+
+    // Check boxes and radio buttons keep the places the Japanese layout gives
+    // them: an English text must fit the room it has there.
+    void englishChoicesFitTheirRoom()
+    {
+        InstallUiTranslations(TUiLanguage::English);
+        Status.ZABCache = QString();
+        TCFORM form;
+        QStringList clipped;
+        for (const QAbstractButton *choice : form.findChildren<QAbstractButton *>()) {
+            const bool radio = qobject_cast<const QRadioButton *>(choice);
+            if (!radio && !qobject_cast<const QCheckBox *>(choice))
+                continue;
+            // The box, the gap after it and the text's ink.
+            const QStyle *style = choice->style();
+            const int needed =
+                style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                   nullptr, choice)
+                + style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                           : QStyle::PM_CheckBoxLabelSpacing,
+                                     nullptr, choice)
+                + choice->fontMetrics().boundingRect(choice->text()).right() + 1;
+            if (needed > choice->width())
+                clipped << QStringLiteral("%1 \"%2\": %3 > %4")
+                               .arg(choice->objectName(), choice->text())
+                               .arg(needed)
+                               .arg(choice->width());
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
     }
 
     void englishPermissionPrompt()
