@@ -1125,7 +1125,7 @@ class Harness:
         its descendants too, since the engine's processes may overwrite the
         environment that leftover_processes() looks for with their command line."""
         table = _proc_table()
-        pids = self.leftover_processes()
+        pids = pids_with_env(f"HOME={self.home}")
         if self.proc is not None:
             pids |= {self.proc.pid} | _descendants([self.proc.pid], table)
         return {p for p in pids if p in table and table[p][2] != "Z"}
