@@ -457,6 +457,10 @@
         <source>中止されました</source>
         <translation>Cancelled</translation>
     </message>
+    <message>
+        <source>ページが操作なしで続けて始めたダウンロードを止めました</source>
+        <translation>Stopped: the page started another download without your click or key</translation>
+    </message>
 </context>
 <context>
     <name>TWVNotificationPresenter</name>

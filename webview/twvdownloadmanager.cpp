@@ -47,16 +47,20 @@ QString TWVDownloadManager::FreeName(const QString &folder, const QString &name)
 }
 
 const TWVDownloadManager::TEntry &TWVDownloadManager::Place(const QString &suggestedName,
-                                                          const QString &folder)
+                                                          const QString &folder,
+                                                          const QString &refusal)
 {
     TEntry entry;
     entry.Id = FNextId++;
     entry.Folder = QDir::cleanPath(QDir(folder).absolutePath());
     entry.FileName = SafeDownloadName(suggestedName);
-    if (!folder.isEmpty() && entry.Folder == QDir::cleanPath(StandardFolder)
-        && !QFileInfo::exists(entry.Folder))
-        QDir().mkdir(entry.Folder); // one level only: its parent must be there
-    entry.Reason = FolderProblem(folder.isEmpty() ? QString() : entry.Folder);
+    entry.Reason = refusal;
+    if (entry.Reason.isEmpty()) {
+        if (!folder.isEmpty() && entry.Folder == QDir::cleanPath(StandardFolder)
+            && !QFileInfo::exists(entry.Folder))
+            QDir().mkdir(entry.Folder); // one level only: its parent must be there
+        entry.Reason = FolderProblem(folder.isEmpty() ? QString() : entry.Folder);
+    }
     if (!entry.Reason.isEmpty()) {
         entry.State = Failed;
     } else {
@@ -70,7 +74,11 @@ const TWVDownloadManager::TEntry &TWVDownloadManager::Place(const QString &sugge
 
 void TWVDownloadManager::Handle(QWebEngineDownloadRequest *download, const QString &folder)
 {
-    const TEntry &entry = Place(download->suggestedFileName(), folder);
+    // Saving the page is the user's own command from the menu.
+    const bool allowed = download->isSavePageDownload() || FLimiter.Allow(download->page());
+    const TEntry &entry = Place(download->suggestedFileName(), folder,
+                                allowed ? QString()
+                                        : tr("ページが操作なしで続けて始めたダウンロードを止めました"));
     const int id = entry.Id;
     if (entry.State == Failed) {
         download->cancel();

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include "webview/tdownloadlimiter.h"
+
 class QWebEngineDownloadRequest;
 
 class TWVDownloadManager : public QObject {
@@ -31,13 +33,16 @@ public:
     QString StandardFolder;
 
     // Names, places and accepts the engine's request in `folder`, or cancels
-    // it when nothing can be saved there. Must run inside the profile's
+    // it when nothing can be saved there or its page started one already
+    // without the user acting on it since. Must run inside the profile's
     // download signal.
     void Handle(QWebEngineDownloadRequest *download, const QString &folder);
 
     // The decision of Handle without the engine: a new entry (announced by
-    // Added) with a free name in `folder`, or a failed one with the reason.
-    const TEntry &Place(const QString &suggestedName, const QString &folder);
+    // Added) with a free name in `folder`, or a failed one with the reason
+    // (`refusal`, when the caller refuses it already).
+    const TEntry &Place(const QString &suggestedName, const QString &folder,
+                        const QString &refusal = QString());
 
     // Why nothing can be saved in `folder`; empty when it can.
     static QString FolderProblem(const QString &folder);
@@ -60,6 +65,7 @@ private:
     TEntry *Find(int id);
     QString FreeName(const QString &folder, const QString &name) const;
 
+    TDownloadLimiter FLimiter;
     QList<TEntry> FEntries;
     QSet<QString> FReserved; // paths of downloads still running
     int FNextId = 1;

@@ -14,13 +14,24 @@ VIEW = "ダウンロード"
 PAGE_TOP = 37 + 27
 
 
-def links_page(names):
+def links_page(names, head=""):
     """Stacked plain links to /dl/<name>, 50 pixels high every 60 pixels."""
     body = "".join(
         f'<a id="{n}" href="/dl/{n}" style="display:block;width:300px;height:50px;'
         f'margin-bottom:10px;background:#fc0" '
         f'onclick="__harnessReport(\'link-click\', this.id)">{n}</a>' for n in names)
-    return zh.html_page("Home / X", body)
+    return zh.html_page("Home / X", body, head)
+
+
+# At its load the page starts a download of each of its links by itself, one
+# after the other.
+DOWNLOADS_BY_SCRIPT = """<script>
+addEventListener('load', function () {
+  document.querySelectorAll('a').forEach(function (link, i) {
+    setTimeout(function () { link.click(); }, 400 * i);
+  });
+});
+</script>"""
 
 
 def read(path):
@@ -32,7 +43,7 @@ def read(path):
 
 
 class Downloads(zh.ZabTestCase):
-    def start(self, download_path, downloads):
+    def start(self, download_path, downloads, head=""):
         """Starts with the home tab showing one link per download:
         {name: Content-Disposition}; each file's content is "payload <name>"."""
         h = self.h
@@ -44,7 +55,7 @@ class Downloads(zh.ZabTestCase):
                               headers={"Content-Type": "application/octet-stream",
                                        "Content-Disposition": disposition})
         self.names = list(downloads)
-        h.server.set_page("/home", html=links_page(self.names))
+        h.server.set_page("/home", html=links_page(self.names, head))
         h.start()
         h.server.wait_for_report("/home", kind="painted")
         # Asked only now: the first page view makes Qt recreate the window.
@@ -101,6 +112,23 @@ class Downloads(zh.ZabTestCase):
         zh.wait_until(lambda: len(h.opened()) == 2, what="two hand-overs")
         self.assertEqual([[urllib.parse.unquote(a) for a in call] for call in h.opened()],
                          [["file://" + os.path.join(folder, "x (3)")], ["file://" + folder]])
+        self.assertEqual(h.stop(), 0)
+
+    def test_a_page_by_itself_starts_one_download_only(self):
+        h = self.h
+        folder = os.path.join(h.dir, "dl")
+        os.makedirs(folder)
+        self.start(folder, {n: f'attachment; filename="{n}.txt"' for n in ("one", "two", "three")},
+                   head=DOWNLOADS_BY_SCRIPT)
+        zh.wait_until(lambda: read(os.path.join(folder, "one.txt")) == "payload one",
+                      what="the first download")
+        zh.wait_until(lambda: h.stderr_text().count("download refused") == 2, what="two refusals")
+        self.assertEqual(os.listdir(folder), ["one.txt"])
+        # The user's click on the page lets it download again.
+        self.click("two")
+        zh.wait_until(lambda: read(os.path.join(folder, "two.txt")) == "payload two",
+                      what="the clicked download")
+        self.assertEqual(sorted(os.listdir(folder)), ["one.txt", "two.txt"])
         self.assertEqual(h.stop(), 0)
 
     def test_default_folder_when_no_download_path(self):
