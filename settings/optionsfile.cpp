@@ -25,6 +25,10 @@ QString ZoomStepKey(int Index)
 void LoadOptionsFrom(QWidget *form, const QString &path)
 {
     const TIniFile Ini(path);
+    // The defaults stand in; closing says so again, as the file is not replaced.
+    if (!Ini.LoadError().isEmpty())
+        qWarning("%s", qPrintable(QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2")
+                                      .arg(path, Ini.LoadError())));
 
     // The window's outer bounds, frame included, the size defaulting to its
     // current one.
