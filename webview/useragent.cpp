@@ -14,7 +14,10 @@ QString UserAgentLine(const QString &text)
     QString line;
     line.reserve(text.size());
     for (QChar c : text) {
-        if (c.category() != QChar::Other_Control && c != QChar::LineSeparator
+        // Format characters (bidi controls, zero-width joiners) hide what
+        // the line says from whoever reads it.
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+            && c != QChar::LineSeparator
             && c != QChar::ParagraphSeparator)
             line += c;
     }
