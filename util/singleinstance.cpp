@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
@@ -29,12 +30,17 @@ TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObje
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(FFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 #ifdef Q_OS_UNIX
-    // Not TMPDIR: every start from this folder must find the same names.
+    // Not TMPDIR: every start from this folder must find the same lock.
     FFallbackStem = QStringLiteral("/tmp/zab-%1-%2").arg(::getuid()).arg(hash);
     const QString inFolder = FFolder + QLatin1Char('/') + SocketName;
     if (QFile::encodeName(inFolder).size() <= MaxSocketPath)
         FServerNames << inFolder;
-    FServerNames << FFallbackStem + QStringLiteral(".sock");
+    // A folder path too long for a socket: the user's own runtime folder
+    // (no other user can make or take a name there), never a name in /tmp
+    // that anyone could take first.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        FServerNames << runtime + QStringLiteral("/zab-%1.sock").arg(hash);
 #else
     FFallbackStem = QDir::temp().filePath(QStringLiteral("zab-") + hash);
     FServerNames << QStringLiteral("zab-") + hash; // a global pipe name

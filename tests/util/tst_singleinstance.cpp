@@ -32,11 +32,20 @@ private slots:
         if (lockInFolder)
             QVERIFY(QDir().mkpath(folder));
         const QByteArray tmp = qgetenv("TMPDIR");
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir runtime; // made for the owner alone, as the runtime folder must be
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         QTemporaryDir firstTmp, secondTmp;
 
         qputenv("TMPDIR", firstTmp.path().toLocal8Bit());
         auto first = std::make_unique<TSingleInstance>(folder);
         QVERIFY(first->TryBecomePrimary());
+        // Listened on in the folder or in the user's runtime folder only.
+        for (const QString &name : first->ServerNames())
+            QVERIFY2(name.startsWith(QFileInfo(folder).absoluteFilePath() + QLatin1Char('/'))
+                         || name.startsWith(runtime.path() + QLatin1Char('/')),
+                     qPrintable(name));
+        QCOMPARE(first->ServerNames().size(), folder.size() > 100 ? 1 : 2);
         QCOMPARE(QFileInfo(first->LockPath()).absolutePath() == QFileInfo(folder).absoluteFilePath(),
                  lockInFolder);
         QSignalSpy raised(first.get(), &TSingleInstance::ActivationRequested);
@@ -51,6 +60,10 @@ private slots:
         first.reset();
         TSingleInstance next(folder);
         QVERIFY(next.TryBecomePrimary());
+        if (runtimeBefore.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
         if (tmp.isEmpty())
             qunsetenv("TMPDIR");
         else
