@@ -1,5 +1,7 @@
 #include "webview/useragent.h"
 
+#include "util/displaytext.h"
+
 #include <QRegularExpression>
 #include <QWebEngineProfile>
 
@@ -11,17 +13,7 @@ QString ChromeUserAgent(const QString &engineUserAgent)
 
 QString UserAgentLine(const QString &text)
 {
-    QString line;
-    line.reserve(text.size());
-    for (QChar c : text) {
-        // Format characters (bidi controls, zero-width joiners) hide what
-        // the line says from whoever reads it.
-        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
-            && c != QChar::LineSeparator
-            && c != QChar::ParagraphSeparator)
-            line += c;
-    }
-    return line.trimmed();
+    return WithoutInvisibles(text).trimmed();
 }
 
 void ApplyUserAgent(QWebEngineProfile *profile, const QString &configured)
