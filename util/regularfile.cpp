@@ -18,12 +18,12 @@ QString Text(const char *source)
 QString NotRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return Text("フォルダです (ファイルではありません)");
+        return Text(QT_TRANSLATE_NOOP("RegularFile", "フォルダです (ファイルではありません)"));
     if (S_ISFIFO(mode))
-        return Text("名前付きパイプです (通常のファイルではありません)");
+        return Text(QT_TRANSLATE_NOOP("RegularFile", "名前付きパイプです (通常のファイルではありません)"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Text("デバイスです (通常のファイルではありません)");
-    return Text("通常のファイルではありません");
+        return Text(QT_TRANSLATE_NOOP("RegularFile", "デバイスです (通常のファイルではありません)"));
+    return Text(QT_TRANSLATE_NOOP("RegularFile", "通常のファイルではありません"));
 }
 }
 
