@@ -368,7 +368,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
     auto *sheet = new TEDGSheet(this);
     WireSheet(sheet);
     sheet->FAdHoc = true;
-    sheet->setCaption(tr("読み込み中..."));
+    sheet->setCaption(AdHocTabCaption(tr("読み込み中...")));
     sheet->FTabName.clear();
     FSettingPage = true;
     sheet->setPageControl(ui->PBASE);

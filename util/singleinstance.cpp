@@ -10,7 +10,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -23,6 +27,22 @@ constexpr int MaxSocketPath = 107;
 constexpr int HandOverMs = 3000;
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+// Made when missing; usable only as a real folder of this user's that
+// nobody else may enter.
+bool IsPrivateFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+}
+#endif
+
 TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObject(parent)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -32,15 +52,21 @@ TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObje
 #ifdef Q_OS_UNIX
     // Not TMPDIR: every start from this folder must find the same lock.
     FFallbackStem = QStringLiteral("/tmp/zab-%1-%2").arg(::getuid()).arg(hash);
-    const QString inFolder = FFolder + QLatin1Char('/') + SocketName;
-    if (QFile::encodeName(inFolder).size() <= MaxSocketPath)
-        FServerNames << inFolder;
-    // A folder path too long for a socket: the user's own runtime folder
-    // (no other user can make or take a name there), never a name in /tmp
+    FServerNames << FFolder + QLatin1Char('/') + SocketName;
+    // A folder path too long for a socket: the user's own runtime folder,
+    // else a folder of the user's alone in /tmp; never a name in /tmp itself
     // that anyone could take first.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
         FServerNames << runtime + QStringLiteral("/zab-%1.sock").arg(hash);
+    const QString own = QStringLiteral("/tmp/zab-%1").arg(::getuid());
+    if (IsPrivateFolder(own))
+        FServerNames << own + QStringLiteral("/%1.sock").arg(hash);
+    FServerNames.erase(std::remove_if(FServerNames.begin(), FServerNames.end(),
+                                      [](const QString &name) {
+                                          return QFile::encodeName(name).size() > MaxSocketPath;
+                                      }),
+                       FServerNames.end());
 #else
     FFallbackStem = QDir::temp().filePath(QStringLiteral("zab-") + hash);
     FServerNames << QStringLiteral("zab-") + hash; // a global pipe name

@@ -116,11 +116,10 @@ class OffX(zh.ZabTestCase):
         # A third party titled like the section: its tab is marked as ad hoc.
         h.click(win, 100, PAGE_TOP + 50)
         h.server.wait_for_report("/third", kind="painted", where=on_google)
-        zh.wait_until(lambda: tab_strip_end(h, win) - start > section + 20, 10,
-                      "a second tab", interval=0.2)
-        time.sleep(0.5)  # the caption follows the title a moment later
-        adhoc = tab_strip_end(h, win) - start - section
-        self.assertGreater(adhoc, section + 6, "the ad-hoc caption carries a mark")
+        # "◇ 通知 (5)": a little wider than the section's "通知 (5)" (the
+        # caption while loading is far wider).
+        zh.wait_until(lambda: section + 6 < tab_strip_end(h, win) - start - section < section + 30,
+                      10, "the ad-hoc caption with its mark", interval=0.2)
         self.assertTrue(h.window_name(win).startswith("(5) "), h.window_name(win))
         self.assertEqual(h.stop(), 0)
 

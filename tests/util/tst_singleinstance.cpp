@@ -40,12 +40,14 @@ private slots:
         qputenv("TMPDIR", firstTmp.path().toLocal8Bit());
         auto first = std::make_unique<TSingleInstance>(folder);
         QVERIFY(first->TryBecomePrimary());
-        // Listened on in the folder or in the user's runtime folder only.
-        for (const QString &name : first->ServerNames())
-            QVERIFY2(name.startsWith(QFileInfo(folder).absoluteFilePath() + QLatin1Char('/'))
-                         || name.startsWith(runtime.path() + QLatin1Char('/')),
-                     qPrintable(name));
-        QCOMPARE(first->ServerNames().size(), folder.size() > 100 ? 1 : 2);
+        // In the folder when its path is short enough, then in the user's
+        // runtime folder; never a name in /tmp itself.
+        const QStringList names = first->ServerNames();
+        const bool inFolder = names.first() == QFileInfo(folder).absoluteFilePath() + "/ZAB.sock";
+        QCOMPARE(inFolder, folder.size() < 100);
+        QCOMPARE(QFileInfo(names.at(inFolder ? 1 : 0)).absolutePath(), runtime.path());
+        for (const QString &name : names)
+            QVERIFY2(QFileInfo(name).absolutePath() != "/tmp", qPrintable(name));
         QCOMPARE(QFileInfo(first->LockPath()).absolutePath() == QFileInfo(folder).absoluteFilePath(),
                  lockInFolder);
         QSignalSpy raised(first.get(), &TSingleInstance::ActivationRequested);
