@@ -156,8 +156,20 @@ QString NumberedDownloadName(const QString &name, int n)
     return ext >= 0 ? name.left(ext) + number + name.mid(ext) : name + number;
 }
 
-bool RunsWhenOpened(const QString &name)
+bool RunsWhenOpened(const QString &name, const QString &mimeType)
 {
+    // What the server says the file is, whatever its name.
+    static const QStringList types = {
+        QStringLiteral("application/x-desktop"), QStringLiteral("application/x-shellscript"),
+        QStringLiteral("application/x-sh"), QStringLiteral("text/x-shellscript"),
+        QStringLiteral("application/x-executable"), QStringLiteral("application/x-elf"),
+        QStringLiteral("application/vnd.appimage"), QStringLiteral("application/x-msdownload"),
+        QStringLiteral("application/x-ms-dos-executable"), QStringLiteral("application/java-archive"),
+        QStringLiteral("application/vnd.debian.binary-package"), QStringLiteral("application/x-rpm"),
+        QStringLiteral("application/vnd.android.package-archive"), QStringLiteral("text/x-python"),
+        QStringLiteral("application/x-perl"), QStringLiteral("application/x-ruby")};
+    if (types.contains(mimeType.section(QLatin1Char(';'), 0, 0).trimmed().toLower()))
+        return true;
     static const QStringList kinds = {
         // Launchers and scripts of the desktop and its shells.
         QStringLiteral("desktop"), QStringLiteral("sh"), QStringLiteral("bash"),

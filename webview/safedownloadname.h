@@ -14,9 +14,9 @@ extern const QString DownloadFallbackName;
 // bytes in UTF-8 with the extension kept.
 QString SafeDownloadName(const QString &suggested);
 
-// Whether opening a file of this name (from the downloads view or a file
-// manager) may run it: launchers, scripts, programs and their packages.
-bool RunsWhenOpened(const QString &name);
+// Whether opening a file of this name or type (from the downloads view or a
+// file manager) may run it: launchers, scripts, programs and their packages.
+bool RunsWhenOpened(const QString &name, const QString &mimeType = QString());
 
 // `name` with " (n)" before its extension, the way the engine numbers names
 // that clash ("a.tar.gz" -> "a (1).tar.gz"); n = 0 gives `name` itself.

@@ -59,7 +59,8 @@ QString TWVDownloadManager::FreeName(const QString &folder, const QString &name)
 const TWVDownloadManager::TEntry &TWVDownloadManager::Place(const QString &suggestedName,
                                                           const QString &folder,
                                                           const QString &refusal,
-                                                          const QString &site)
+                                                          const QString &site,
+                                                          const QString &mimeType)
 {
     TEntry entry;
     entry.Id = FNextId++;
@@ -78,7 +79,7 @@ const TWVDownloadManager::TEntry &TWVDownloadManager::Place(const QString &sugge
     } else {
         entry.FileName = FreeName(entry.Folder, entry.FileName);
         // Written under a hidden name that does not run, until the user says.
-        if (RunsWhenOpened(entry.FileName))
+        if (RunsWhenOpened(entry.FileName, mimeType))
             entry.HeldAs = FreeName(entry.Folder, QLatin1Char('.') + entry.FileName
                                                       + QStringLiteral(".unconfirmed"));
         FReserved.insert(entry.SavedPath());
@@ -95,7 +96,7 @@ void TWVDownloadManager::Handle(QWebEngineDownloadRequest *download, const QStri
     const TEntry &entry = Place(download->suggestedFileName(), folder,
                                 allowed ? QString()
                                         : tr("ページが操作なしで続けて始めたダウンロードを止めました"),
-                                StartingSite(download));
+                                StartingSite(download), download->mimeType());
     const int id = entry.Id;
     if (entry.State == Failed) {
         download->cancel();

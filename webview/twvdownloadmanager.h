@@ -53,7 +53,8 @@ public:
     // Added) with a free name in `folder`, or a failed one with the reason
     // (`refusal`, when the caller refuses it already).
     const TEntry &Place(const QString &suggestedName, const QString &folder,
-                        const QString &refusal = QString(), const QString &site = QString());
+                        const QString &refusal = QString(), const QString &site = QString(),
+                        const QString &mimeType = QString());
 
     // Why nothing can be saved in `folder`; empty when it can.
     static QString FolderProblem(const QString &folder);

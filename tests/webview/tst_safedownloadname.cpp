@@ -52,20 +52,26 @@ private slots:
     void runnableKinds_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("runs");
-        QTest::newRow("launcher") << "evil.desktop" << true;
-        QTest::newRow("script, any case") << "setup.SH" << true;
-        QTest::newRow("program image") << "tool.AppImage" << true;
-        QTest::newRow("Windows program") << "photo.jpg.exe" << true;
-        QTest::newRow("text") << "notes.txt" << false;
-        QTest::newRow("archive") << "src.tar.gz" << false;
-        QTest::newRow("the word without a dot") << "desktop" << false;
+        QTest::newRow("launcher") << "evil.desktop" << "" << true;
+        QTest::newRow("script, any case") << "setup.SH" << "" << true;
+        QTest::newRow("program image") << "tool.AppImage" << "" << true;
+        QTest::newRow("Windows program") << "photo.jpg.exe" << "" << true;
+        QTest::newRow("text") << "notes.txt" << "text/plain" << false;
+        QTest::newRow("archive") << "src.tar.gz" << "application/gzip" << false;
+        QTest::newRow("the word without a dot") << "desktop" << "" << false;
+        // The server's type counts whatever the name.
+        QTest::newRow("launcher by type") << "notes.txt" << "application/x-desktop" << true;
+        QTest::newRow("script by type, with a charset")
+            << "readme" << "application/x-shellscript; charset=utf-8" << true;
     }
     void runnableKinds()
     {
         QFETCH(QString, name);
+        QFETCH(QString, type);
         QFETCH(bool, runs);
-        QCOMPARE(RunsWhenOpened(name), runs);
+        QCOMPARE(RunsWhenOpened(name, type), runs);
     }
     void reducesToPlainName()
     {
