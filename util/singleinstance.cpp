@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -29,6 +28,11 @@ constexpr int HandOverMs = 3000;
 
 #ifdef Q_OS_UNIX
 namespace {
+QString OwnTmpFolder()
+{
+    return QStringLiteral("/tmp/zab-%1").arg(::getuid());
+}
+
 // Made when missing; usable only as a real folder of this user's that
 // nobody else may enter.
 bool IsPrivateFolder(const QString &path)
@@ -52,16 +56,14 @@ TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObje
 #ifdef Q_OS_UNIX
     // Not TMPDIR: every start from this folder must find the same lock.
     FFallbackStem = QStringLiteral("/tmp/zab-%1-%2").arg(::getuid()).arg(hash);
+    // In the folder; a folder path too long for a socket (or a folder that
+    // takes none): the user's runtime folder, else a folder of the user's
+    // alone in /tmp; never a name in /tmp itself that anyone could take first.
     FServerNames << FFolder + QLatin1Char('/') + SocketName;
-    // A folder path too long for a socket: the user's own runtime folder,
-    // else a folder of the user's alone in /tmp; never a name in /tmp itself
-    // that anyone could take first.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         FServerNames << runtime + QStringLiteral("/zab-%1.sock").arg(hash);
-    const QString own = QStringLiteral("/tmp/zab-%1").arg(::getuid());
-    if (IsPrivateFolder(own))
-        FServerNames << own + QStringLiteral("/%1.sock").arg(hash);
+    FServerNames << OwnTmpFolder() + QStringLiteral("/%1.sock").arg(hash);
     FServerNames.erase(std::remove_if(FServerNames.begin(), FServerNames.end(),
                                       [](const QString &name) {
                                           return QFile::encodeName(name).size() > MaxSocketPath;
@@ -101,12 +103,28 @@ bool TSingleInstance::TryBecomePrimary()
     return true;
 }
 
+bool TSingleInstance::Usable(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    // The folder in /tmp is made when first needed, and used only while it
+    // is the user's alone.
+    const QString folder = QFileInfo(name).absolutePath();
+    if (folder == OwnTmpFolder())
+        return IsPrivateFolder(folder);
+#else
+    Q_UNUSED(name);
+#endif
+    return true;
+}
+
 bool TSingleInstance::HandOver()
 {
     FLock.reset();
     const QDeadlineTimer deadline(HandOverMs);
     do {
         for (const QString &name : FServerNames) {
+            if (!Usable(name))
+                continue;
             QLocalSocket socket;
             socket.connectToServer(name);
             if (!socket.waitForConnected(500))
@@ -136,6 +154,8 @@ void TSingleInstance::Listen()
     });
     // A name left by a process that crashed is ours to take: we hold the lock.
     for (const QString &name : FServerNames) {
+        if (!Usable(name))
+            continue;
         QLocalServer::removeServer(name);
         if (FServer->listen(name))
             return;

@@ -32,6 +32,7 @@ signals:
     void ActivationRequested();
 
 private:
+    static bool Usable(const QString &name);
     bool HandOver();
     void Listen();
 
