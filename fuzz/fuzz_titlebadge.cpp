@@ -10,10 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     const QString Badge = TitleBadge(Title);
     const qsizetype Close = Title.indexOf(u')');
     if (Title.startsWith(u'(') && Close >= 0) {
-        // From the opening "(" through the first ")".
-        FUZZ_CHECK(Badge.size() == Close + 1);
-        FUZZ_CHECK(Title.startsWith(Badge));
-        FUZZ_CHECK(Badge.endsWith(u')'));
+        // From the opening "(" through the first ")", four units inside at most.
+        FUZZ_CHECK(Badge.startsWith(u'(') && Badge.endsWith(u')'));
+        if (Close <= 5) {
+            FUZZ_CHECK(Badge.size() == Close + 1);
+            FUZZ_CHECK(Title.startsWith(Badge));
+        } else {
+            FUZZ_CHECK(Badge == QStringLiteral("(9999+)") || Badge.endsWith(u"…)"));
+            FUZZ_CHECK(Badge.size() <= 7);
+        }
     } else {
         FUZZ_CHECK(Badge.isEmpty());
     }

@@ -19,6 +19,29 @@
 %1
 %2</translation>
     </message>
+    <message>
+        <source>設定ファイルの UserID は X のユーザー名ではありません: %1</source>
+        <translation>The UserID in the settings file is not an X user name: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>フォルダです (ファイルではありません)</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>名前付きパイプです (通常のファイルではありません)</source>
+        <translation>is a named pipe, not a regular file</translation>
+    </message>
+    <message>
+        <source>デバイスです (通常のファイルではありません)</source>
+        <translation>is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>SchemePolicy</name>
@@ -245,6 +268,10 @@
         <source>ダウンロード先フォルダをお選びください</source>
         <translation>Choose the download folder</translation>
     </message>
+    <message>
+        <source>ユーザーＩＤ には X のユーザー名 (半角の英字・数字・アンダースコア「_」で 15 文字まで) を @ 無しで入力してください。</source>
+        <translation>Enter your X user name as the user ID, without @: letters, digits and underscores (_), at most 15 characters.</translation>
+    </message>
 </context>
 <context>
     <name>TDownloadsView</name>
@@ -271,6 +298,22 @@
     <message>
         <source>失敗: </source>
         <translation>Failed: </translation>
+    </message>
+    <message>
+        <source>保存する</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>破棄する</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>%1 から</source>
+        <translation>From %1</translation>
+    </message>
+    <message>
+        <source>開くとプログラムとして動く種類のファイルです。保存しますか?</source>
+        <translation>This kind of file runs as a program when opened. Keep it?</translation>
     </message>
 </context>
 <context>
@@ -359,6 +402,13 @@
     </message>
 </context>
 <context>
+    <name>TFullScreenNotice</name>
+    <message>
+        <source>Esc で全画面表示を終了</source>
+        <translation>Press Esc to exit full screen</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>
@@ -421,6 +471,13 @@
     </message>
 </context>
 <context>
+    <name>TSiteLine</name>
+    <message>
+        <source>⚠ X ではないサイト:</source>
+        <translation>⚠ Not X:</translation>
+    </message>
+</context>
+<context>
     <name>TUnreadIndicator</name>
     <message>
         <source>表示</source>
@@ -460,6 +517,14 @@
     <message>
         <source>ページが操作なしで続けて始めたダウンロードを止めました</source>
         <translation>Stopped: the page started another download without your click or key</translation>
+    </message>
+    <message>
+        <source>保存できませんでした</source>
+        <translation>Could not be kept</translation>
+    </message>
+    <message>
+        <source>破棄しました</source>
+        <translation>Discarded</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,12 @@ TDownloadsView::TDownloadsView(TWVDownloadManager *manager, QWidget *window)
         ShowView(false);
     });
     connect(FManager, &TWVDownloadManager::Progress, this, &TDownloadsView::UpdateRow);
-    connect(FManager, &TWVDownloadManager::Finished, this, &TDownloadsView::UpdateRow);
+    connect(FManager, &TWVDownloadManager::Finished, this, [this](int id) {
+        UpdateRow(id);
+        // A file that waits for the user's answer brings the view up.
+        if (const auto *e = FManager->Entry(id); e && e->State == TWVDownloadManager::Unconfirmed)
+            ShowView(false);
+    });
 }
 
 void TDownloadsView::PlaceIndicator(QWidget *bar, int x, int y)
@@ -87,11 +92,16 @@ void TDownloadsView::ShowView(bool focus)
     raise();
     if (focus) {
         activateWindow();
-        // The newest entry's first action that can be taken, else "close".
+        // The newest entry's first action that can be taken, else "close";
+        // for a file that waits, the answer that keeps nothing.
         QWidget *target = findChild<QPushButton *>(QStringLiteral("btClose"));
         const auto &entries = FManager->Entries();
         for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
             const TRow row = FParts.value(it->Id);
+            if (row.Discard && !row.Discard->isHidden()) {
+                target = row.Discard;
+                break;
+            }
             if (row.Open && row.Open->isEnabled()) {
                 target = row.Open;
                 break;
@@ -130,7 +140,8 @@ void TDownloadsView::AddRow(int id)
     layout->setSpacing(2);
     TRow row{frame, new QLabel(frame), new QProgressBar(frame), new QLabel(frame),
              new QPushButton(tr("開く"), frame),
-             new QPushButton(tr("フォルダを表示"), frame)};
+             new QPushButton(tr("フォルダを表示"), frame), new QLabel(frame),
+             new QPushButton(tr("保存する"), frame), new QPushButton(tr("破棄する"), frame)};
     row.Name->setObjectName(QStringLiteral("name"));
     row.Name->setTextFormat(Qt::PlainText);
     row.Bar->setObjectName(QStringLiteral("progress"));
@@ -141,16 +152,25 @@ void TDownloadsView::AddRow(int id)
     row.Status->setWordWrap(true);
     row.Open->setObjectName(QStringLiteral("open"));
     row.Folder->setObjectName(QStringLiteral("folder"));
+    row.Site->setObjectName(QStringLiteral("site"));
+    row.Site->setTextFormat(Qt::PlainText);
+    row.Keep->setObjectName(QStringLiteral("keep"));
+    row.Discard->setObjectName(QStringLiteral("discard"));
     layout->addWidget(row.Name);
+    layout->addWidget(row.Site);
     layout->addWidget(row.Bar);
     layout->addWidget(row.Status);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(row.Open);
     buttons->addWidget(row.Folder);
+    buttons->addWidget(row.Keep);
+    buttons->addWidget(row.Discard);
     buttons->addStretch(1);
     layout->addLayout(buttons);
     connect(row.Open, &QPushButton::clicked, this, [this, id] { OpenFile(id); });
     connect(row.Folder, &QPushButton::clicked, this, [this, id] { ShowFolder(id); });
+    connect(row.Keep, &QPushButton::clicked, FManager, [this, id] { FManager->Keep(id); });
+    connect(row.Discard, &QPushButton::clicked, FManager, [this, id] { FManager->Discard(id); });
     // Newest first.
     FList->insertWidget(0, frame);
     FParts.insert(id, row);
@@ -167,7 +187,12 @@ void TDownloadsView::UpdateRow(int id)
     const TRow &row = FParts[id];
     row.Name->setText(e->FileName);
     row.Name->setToolTip(e->Path());
+    row.Site->setText(e->Site.isEmpty() ? QString() : tr("%1 から").arg(e->Site));
+    row.Site->setVisible(!e->Site.isEmpty());
     const bool done = e->State == TWVDownloadManager::Done;
+    const bool waiting = e->State == TWVDownloadManager::Unconfirmed;
+    row.Keep->setVisible(waiting);
+    row.Discard->setVisible(waiting);
     switch (e->State) {
     case TWVDownloadManager::InProgress:
         row.Bar->setRange(0, e->Total > 0 ? 1000 : 0); // unknown size: busy bar
@@ -185,6 +210,10 @@ void TDownloadsView::UpdateRow(int id)
     case TWVDownloadManager::Failed:
         row.Bar->hide();
         row.Status->setText(tr("失敗: ") + e->Reason);
+        break;
+    case TWVDownloadManager::Unconfirmed:
+        row.Bar->hide();
+        row.Status->setText(tr("開くとプログラムとして動く種類のファイルです。保存しますか?"));
         break;
     }
     row.Open->setEnabled(done);

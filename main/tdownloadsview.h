@@ -1,8 +1,9 @@
 #pragma once
 // The downloads of this run, in a small window of its own beside the main
-// window: it comes up, without taking the focus, when a download starts, and
-// never asks anything. Each entry shows its name, progress and outcome, and
-// can open the saved file or its folder.
+// window: it comes up, without taking the focus, when a download starts or
+// waits for the user. Each entry shows its name, the site that started it,
+// progress and outcome, and can open the saved file or its folder; a file
+// that runs when opened is kept only once the user says so in its entry.
 
 #include <QHash>
 #include <QWidget>
@@ -41,6 +42,9 @@ private:
         QLabel *Status = nullptr;
         QPushButton *Open = nullptr;
         QPushButton *Folder = nullptr;
+        QLabel *Site = nullptr;
+        QPushButton *Keep = nullptr;
+        QPushButton *Discard = nullptr;
     };
     void AddRow(int id);
     void UpdateRow(int id);

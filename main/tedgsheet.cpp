@@ -8,11 +8,14 @@
 #include "main/tpopupnotice.h"
 #include "main/tpopupwindow.h"
 #include "main/tpermissionprompt.h"
+#include "main/tsiteline.h"
 #include "settings/zabopst.h"
+#include "util/displaytext.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
 #include "util/throttle.h"
 #include "util/titlebadge.h"
+#include "util/xaddress.h"
 #include "util/zabdatalocation.h"
 #include "webview/schemepolicy.h"
 #include "webview/twvbrowser.h"
@@ -59,6 +62,8 @@ TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
             ShowTitle(FWVB->DocumentTitle());
     };
     FTitleThrottle = new TThrottle(TitleInterval, showLatest, this);
+    FSiteLine = new TSiteLine(this);
+    connect(FSiteLine, &TSiteLine::Changed, this, &TEDGSheet::LayOutPage);
     FNotice = new TPopupNotice(this);
     connect(FNotice, &TPopupNotice::Changed, this, &TEDGSheet::LayOutPage);
     connect(FNotice, &TPopupNotice::OpenRequested, this, &TEDGSheet::OpenNewWindowTarget);
@@ -109,12 +114,15 @@ void TEDGSheet::LayOutPage()
 {
     if (!FWVP)
         return;
-    // The notice of a blocked window, when shown, sits above the page.
+    // The site line and the notice of a blocked window, when shown, sit
+    // above the page in that order.
     QRect page = rect();
-    if (FNotice && !FNotice->isHidden()) {
-        const int height = FNotice->sizeHint().height();
-        FNotice->setGeometry(0, 0, width(), height);
-        page.setTop(height);
+    for (QWidget *bar : {static_cast<QWidget *>(FSiteLine), static_cast<QWidget *>(FNotice)}) {
+        if (!bar || bar->isHidden())
+            continue;
+        const int height = bar->sizeHint().height();
+        bar->setGeometry(0, page.top(), width(), height);
+        page.setTop(page.top() + height);
     }
     FWVP->setGeometry(page);
     FWVP->UpdateSize();
@@ -171,9 +179,12 @@ void TEDGSheet::Loaded()
 void TEDGSheet::WVBAfterCreated()
 {
     FWVP->UpdateSize();
-    if (QWebEnginePage *page = FWVB->Page())
+    if (QWebEnginePage *page = FWVB->Page()) {
         connect(page, &QWebEnginePage::loadFinished, this, &TEDGSheet::PageLoadFinished,
                 Qt::UniqueConnection);
+        connect(page, &QWebEnginePage::urlChanged, this, &TEDGSheet::ShowAddress,
+                Qt::UniqueConnection);
+    }
     FWVB->setIsVisible(true);
     FWVB->setDefaultContextMenusEnabled(Options.RMenuType == 0);
     if (!Options.DownloadPath.isEmpty())
@@ -315,15 +326,15 @@ bool TEDGSheet::IsBadgeTab() const
 void TEDGSheet::ShowTitle(const QString &title)
 {
     if (FAdHoc) {
-        setCaption(AdHocCaption(title));
+        setCaption(AdHocTabCaption(title));
         return;
     }
     const bool notify = FTabName == NotifyTab;
     if (!notify && FTabName != ChatTab)
         return;
-    if (title.isEmpty())
+    if (title.isEmpty() || FOffX)
         return;
-    QString badge = TitleBadge(title);
+    QString badge = TitleBadge(WithoutInvisibles(title).simplified());
     if (!badge.isEmpty()) {
         FLastBadge = badge;
         if (notify)
@@ -334,6 +345,31 @@ void TEDGSheet::ShowTitle(const QString &title)
     emit LedStatusChanged(!badge.isEmpty());
     emit BadgeChanged(FTabName, badge);
     setCaption(QStringLiteral("%1 %2").arg(TabCaption(FTabName), badge).trimmed());
+}
+
+void TEDGSheet::ShowAddress(const QUrl &url)
+{
+    // An ad-hoc tab is for other sites: its caption is marked as such anyway.
+    if (FAdHoc)
+        return;
+    FSiteLine->ShowFor(url);
+    const bool off = !IsXAddress(url) && !IsNoAddress(url);
+    if (off == FOffX)
+        return;
+    FOffX = off;
+    if (off) {
+        // What X said is forgotten: the next badge comes from X again.
+        FLastBadge.clear();
+        if (IsBadgeTab()) {
+            emit LedStatusChanged(false);
+            emit BadgeChanged(FTabName, QString());
+        }
+        setCaption(OffXCaption(FTabName));
+    } else {
+        setCaption(TabCaption(FTabName));
+        if (FWVB)
+            ShowTitle(FWVB->DocumentTitle());
+    }
 }
 
 void TEDGSheet::WVBContextMenuRequested(QMenu *menuItems)

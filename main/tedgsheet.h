@@ -16,6 +16,7 @@ class QTabWidget;
 class TThrottle;
 class QUrl;
 class TPopupNotice;
+class TSiteLine;
 class TWVBrowser;
 class TWVWindowParent;
 struct TWVNewWindowRequest;
@@ -47,6 +48,11 @@ public:
     bool IsBadgeTab() const;
     // The caption (and the badge LED) for a page title.
     void ShowTitle(const QString &title);
+    // Where the page is now. A section tab's page off X shows its site above
+    // it and a mark in the caption, and feeds no badge, LED or count.
+    void ShowAddress(const QUrl &url);
+    bool OffX() const { return FOffX; }
+    TSiteLine *SiteLine() const { return FSiteLine; }
     // Opens an address that a page wanted in a new window as a click on a
     // link does: web addresses by UseOSBrowser, others only after a question.
     void OpenNewWindowTarget(const QString &url);
@@ -102,6 +108,8 @@ private:
     QString FCaption;
     TThrottle *FTitleThrottle = nullptr;
     TPopupNotice *FNotice = nullptr;
+    TSiteLine *FSiteLine = nullptr;
+    bool FOffX = false;
     // When the last window that a page asked for was opened: one click opens one.
     QElapsedTimer FLastNewWindow;
 };

@@ -4,6 +4,7 @@
 #include "webview/twvbrowser.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
+#include "webview/txpagescripts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
-#include <QWebEngineScriptCollection>
 
 namespace {
 const QSize DefaultPageSize(500, 600);
@@ -24,6 +24,8 @@ TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEngin
 {
     auto *popup = new TPopupWindow(opener, owner->window());
     popup->PlaceFor(request.requestedGeometry(), owner->window());
+    // Opened in the opener's name: the page's navigation hook does not see it.
+    popup->FPage->XScripts()->MainFrameHeadingTo(request.requestedUrl());
     request.openIn(popup->FPage);
     popup->ShowIdentity();
     popup->show();
@@ -46,8 +48,9 @@ TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(own
     FView = new TWVView(this);
     // The same profile as the tabs: cookies, downloads and identity are theirs.
     FPage = new TWVPage(opener->profile(), FView);
-    // The page scripts of the opening tab, in the same order.
-    FPage->scripts().insert(opener->scripts().toList());
+    // The page scripts of the opening tab, in the same order, for X's pages.
+    if (auto *tab = qobject_cast<TWVPage *>(opener))
+        FPage->XScripts()->AddAll(tab->XScripts()->Scripts());
     FView->setPage(FPage);
     column->addWidget(FOrigin);
     column->addWidget(FView, 1);

@@ -13,6 +13,7 @@
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/tfindbar.h"
+#include "main/tfullscreennotice.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
@@ -367,7 +368,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
     auto *sheet = new TEDGSheet(this);
     WireSheet(sheet);
     sheet->FAdHoc = true;
-    sheet->setCaption(tr("読み込み中..."));
+    sheet->setCaption(AdHocTabCaption(tr("読み込み中...")));
     sheet->FTabName.clear();
     FSettingPage = true;
     sheet->setPageControl(ui->PBASE);
@@ -659,6 +660,10 @@ void TXFORM::WVBContainsFullScreenElementChanged()
 
 void TXFORM::SetPageFullScreen(bool on)
 {
+    if (on && !FPageFullScreen)
+        FFullScreenNotice->Show();
+    else if (!on)
+        FFullScreenNotice->hide();
     FPageFullScreen = on;
     ui->PBASE->tabBar()->setVisible(!on);
     ui->PanelTOP->setVisible(!on);
@@ -702,6 +707,7 @@ bool TXFORM::eventFilter(QObject *watched, QEvent *event)
 void TXFORM::SetUpDailyUse()
 {
     FZoomIndicator = new TZoomIndicator(ui->PBASE);
+    FFullScreenNotice = new TFullScreenNotice(ui->PBASE);
     FFindBar = new TFindBar(ui->PBASE);
     connect(FFindBar, &TFindBar::Closed, this, &TXFORM::MoveFocusToEDG);
     // The bar belongs to the page it was opened on.

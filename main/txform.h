@@ -15,6 +15,7 @@ class TBrowserKeys;
 class QUrl;
 class TEDGSheet;
 class TFindBar;
+class TFullScreenNotice;
 class TFuncKey;
 class TUnreadIndicator;
 class TZoomIndicator;
@@ -82,6 +83,7 @@ public:
     void SelectNeighbourTab(int Delta);
     TFindBar *FindBar() const { return FFindBar; }
     TZoomIndicator *ZoomIndicator() const { return FZoomIndicator; }
+    TFullScreenNotice *FullScreenNotice() const { return FFullScreenNotice; }
     TUnreadIndicator *UnreadIndicator() const { return FUnread; }
 
     QTabWidget *PBASE() const;
@@ -115,6 +117,7 @@ private:
     TBrowserKeys *FBrowserKeys = nullptr;
     TFindBar *FFindBar = nullptr;
     TZoomIndicator *FZoomIndicator = nullptr;
+    TFullScreenNotice *FFullScreenNotice = nullptr;
     TUnreadIndicator *FUnread = nullptr;
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;

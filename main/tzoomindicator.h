@@ -2,10 +2,9 @@
 // A short note of the zoom ("110 %") over the middle of the page area, shown
 // whenever the zoom changes and gone again after a moment.
 
-#include <QLabel>
-#include <QTimer>
+#include "main/tfloatingnote.h"
 
-class TZoomIndicator : public QLabel {
+class TZoomIndicator : public TFloatingNote {
     Q_OBJECT
 public:
     static constexpr int ShowMilliseconds = 1500;
@@ -16,10 +15,5 @@ public:
     void ShowPercent(int percent);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void Centre();
-
-    QTimer FHide;
+    QPoint Place(const QSize &host) const override;
 };

@@ -1,11 +1,17 @@
 #include "main/userpagefiles.h"
 
+#include "util/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
+
+// Far beyond any hand-written stylesheet or script; every tab's renderer
+// gets a copy.
+constexpr qint64 MaxUserFileSize = 2 * 1024 * 1024;
 
 // The text as a JavaScript string literal.
 QString Literal(const QString &text)
@@ -31,10 +37,15 @@ QString Fill(const char *name, const QString &origin, const QString &text)
 
 QString ReadText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const TRegularFileRead file = ReadRegularFile(path, MaxUserFileSize);
+    if (file.Outcome == TRegularFileRead::Failed || file.Truncated) {
+        // The tab opens without it rather than with half of it.
+        qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(path)),
+                 qPrintable(file.Truncated ? QStringLiteral("larger than %1 bytes, not used").arg(MaxUserFileSize)
+                                           : file.Error));
         return QString();
-    QString text = QString::fromUtf8(file.readAll());
+    }
+    QString text = QString::fromUtf8(file.Bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;

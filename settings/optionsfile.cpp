@@ -4,6 +4,7 @@
 #include "settings/tinifile.h"
 #include "settings/tmeminifile.h"
 #include "util/windowbounds.h"
+#include "util/xusername.h"
 #include "webview/useragent.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,10 @@ QString ZoomStepKey(int Index)
 void LoadOptionsFrom(QWidget *form, const QString &path)
 {
     const TIniFile Ini(path);
+    // The defaults stand in; closing says so again, as the file is not replaced.
+    if (!Ini.LoadError().isEmpty())
+        qWarning("%s", qPrintable(QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2")
+                                      .arg(path, Ini.LoadError())));
 
     // The window's outer bounds, frame included, the size defaulting to its
     // current one.
@@ -37,6 +42,12 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     Bounds->Apply(QRect(Left, Top, Width, Height));
 
     Options.UserID = Ini.ReadString(SecOption, QStringLiteral("UserID"), QString());
+    if (!Options.UserID.isEmpty() && !IsXUserName(Options.UserID)) {
+        // Taken as no user id at all: the settings dialog asks for one.
+        qWarning("%s", qPrintable(QCoreApplication::translate("OptionsFile", "設定ファイルの UserID は X のユーザー名ではありません: %1")
+                                      .arg(Options.UserID)));
+        Options.UserID.clear();
+    }
     Options.OpenTabs = Ini.ReadString(SecOption, QStringLiteral("OpenTabs"), QStringLiteral("10000000"));
     Options.HideSideBar = Ini.ReadBool(SecOption, QStringLiteral("HideSideBar"), true);
     Options.HideADS = Ini.ReadBool(SecOption, QStringLiteral("HideAds"), false);

@@ -6,11 +6,13 @@
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
+#include "util/xusername.h"
 #include "webview/useragent.h"
 #include "webview/tpermissionstore.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -135,7 +137,16 @@ void TCFORM::FormCreate()
 
 void TCFORM::btOKClick()
 {
-    Options.UserID = ui->edUserID->text();
+    const QString userID = TypedXUserName(ui->edUserID->text());
+    if (!IsXUserName(userID)) {
+        // The dialog stays open on the field to be mended.
+        QMessageBox::warning(this, windowTitle(), UserIDRule());
+        ui->PAGEBASE->setCurrentWidget(ui->Page1);
+        ui->edUserID->setFocus();
+        ui->edUserID->selectAll();
+        return;
+    }
+    Options.UserID = userID;
     Options.HideSideBar = ui->cbHideSideBar->isChecked();
     Options.UseOSBrowser = RadioGroupItemIndex(ui->bgBrowser);
     Options.HideADS = ui->cbHideADS->isChecked();
@@ -162,6 +173,12 @@ void TCFORM::btOKClick()
     Options.OpenTabs = tabs;
 
     accept();
+}
+
+QString TCFORM::UserIDRule()
+{
+    return tr("ユーザーＩＤ には X のユーザー名 (半角の英字・数字・アンダースコア「_」で 15 文字まで) を"
+              " @ 無しで入力してください。");
 }
 
 void TCFORM::btCancelClick()

@@ -26,6 +26,8 @@ public:
     // The sites' remembered permission answers, which btPermClear forgets;
     // without one the button stays disabled.
     void SetPermissionStore(TPermissionStore *store);
+    // What OK says when the user id is no name of X's.
+    static QString UserIDRule();
 
 protected:
     // The download folder chooser, replaceable so the dialog can be driven

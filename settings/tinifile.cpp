@@ -1,8 +1,8 @@
 #include "settings/tinifile.h"
 
+#include "util/regularfile.h"
+
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -55,8 +55,9 @@ bool ParseInteger(QStringView Text, int *Value)
 TIniFile::TIniFile(const QString &FileName)
     : FFileName(FileName)
 {
-    // An unreadable file reads like a missing one: every key gives its default.
-    LoadText(FileName, &FText, nullptr);
+    // An unreadable file reads like a missing one: every key gives its
+    // default, and LoadError() says why.
+    LoadText(FileName, &FText, &FLoadError);
 }
 
 QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
@@ -115,24 +116,14 @@ bool TIniFile::FindValue(const QString &Section, const QString &Ident, QString *
 bool TIniFile::LoadText(const QString &FileName, QString *Text, QString *Error)
 {
     Text->clear();
-    const QFileInfo Info(FileName);
-    if (!Info.exists())
-        return true;
-    QFile File(FileName);
-    if (Info.isDir() || !File.open(QIODevice::ReadOnly)) {
+    // Read no more than that: a settings file is small.
+    const TRegularFileRead File = ReadRegularFile(FileName, MaxFileSize);
+    if (File.Outcome == TRegularFileRead::Failed) {
         if (Error)
-            *Error = Info.isDir() ? QStringLiteral("Is a directory") : File.errorString();
+            *Error = File.Error;
         return false;
     }
-    // Read no more than the file holds: a settings file is small.
-    const qint64 Size = File.size();
-    const QByteArray Bytes = File.read(Size > 0 ? qMin<qint64>(Size, MaxFileSize) : MaxFileSize);
-    if (File.error() != QFileDevice::NoError) {
-        if (Error)
-            *Error = File.errorString();
-        return false;
-    }
-    *Text = DecodeText(Bytes);
+    *Text = DecodeText(File.Bytes);
     return true;
 }
 

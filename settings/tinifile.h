@@ -16,6 +16,8 @@ public:
     explicit TIniFile(const QString &FileName);
 
     QString FileName() const { return FFileName; }
+    // Why the file could not be read; empty when it was read or is missing.
+    QString LoadError() const { return FLoadError; }
 
     QString ReadString(const QString &Section, const QString &Ident, const QString &Default) const;
     // Decimal with an optional sign, or hexadecimal after "0x"/"0X".
@@ -57,4 +59,5 @@ private:
 
     QString FFileName;
     QString FText;
+    QString FLoadError;
 };

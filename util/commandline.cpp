@@ -39,7 +39,9 @@ TCommandLine::TCommandLine(const QStringList &arguments)
                                           std::pair{QStringLiteral("--verbose"), verbose.description()}})
             FAnswer += QStringLiteral("  %1  %2\n").arg(names, -15).arg(text);
         FAnswer += QStringLiteral("\nWeb engine switches go after --webEngineArgs, "
-                                  "e.g. --webEngineArgs --remote-debugging-port=9222\n");
+                                  "e.g. --webEngineArgs --remote-debugging-port=9222\n"
+                                  "(warning: any local program can then read and drive the X "
+                                  "session through that port)\n");
     } else if (parser.isSet(version)) {
         FAnswer = QStringLiteral("ZAB %1\n").arg(QStringLiteral(ZAB_VERSION));
     }

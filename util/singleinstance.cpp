@@ -9,7 +9,11 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,6 +26,27 @@ constexpr int MaxSocketPath = 107;
 constexpr int HandOverMs = 3000;
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+QString OwnTmpFolder()
+{
+    return QStringLiteral("/tmp/zab-%1").arg(::getuid());
+}
+
+// Made when missing; usable only as a real folder of this user's that
+// nobody else may enter.
+bool IsPrivateFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+}
+#endif
+
 TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObject(parent)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -29,12 +54,21 @@ TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObje
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(FFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 #ifdef Q_OS_UNIX
-    // Not TMPDIR: every start from this folder must find the same names.
+    // Not TMPDIR: every start from this folder must find the same lock.
     FFallbackStem = QStringLiteral("/tmp/zab-%1-%2").arg(::getuid()).arg(hash);
-    const QString inFolder = FFolder + QLatin1Char('/') + SocketName;
-    if (QFile::encodeName(inFolder).size() <= MaxSocketPath)
-        FServerNames << inFolder;
-    FServerNames << FFallbackStem + QStringLiteral(".sock");
+    // In the folder; a folder path too long for a socket (or a folder that
+    // takes none): the user's runtime folder, else a folder of the user's
+    // alone in /tmp; never a name in /tmp itself that anyone could take first.
+    FServerNames << FFolder + QLatin1Char('/') + SocketName;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        FServerNames << runtime + QStringLiteral("/zab-%1.sock").arg(hash);
+    FServerNames << OwnTmpFolder() + QStringLiteral("/%1.sock").arg(hash);
+    FServerNames.erase(std::remove_if(FServerNames.begin(), FServerNames.end(),
+                                      [](const QString &name) {
+                                          return QFile::encodeName(name).size() > MaxSocketPath;
+                                      }),
+                       FServerNames.end());
 #else
     FFallbackStem = QDir::temp().filePath(QStringLiteral("zab-") + hash);
     FServerNames << QStringLiteral("zab-") + hash; // a global pipe name
@@ -69,12 +103,28 @@ bool TSingleInstance::TryBecomePrimary()
     return true;
 }
 
+bool TSingleInstance::Usable(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    // The folder in /tmp is made when first needed, and used only while it
+    // is the user's alone.
+    const QString folder = QFileInfo(name).absolutePath();
+    if (folder == OwnTmpFolder())
+        return IsPrivateFolder(folder);
+#else
+    Q_UNUSED(name);
+#endif
+    return true;
+}
+
 bool TSingleInstance::HandOver()
 {
     FLock.reset();
     const QDeadlineTimer deadline(HandOverMs);
     do {
         for (const QString &name : FServerNames) {
+            if (!Usable(name))
+                continue;
             QLocalSocket socket;
             socket.connectToServer(name);
             if (!socket.waitForConnected(500))
@@ -104,6 +154,8 @@ void TSingleInstance::Listen()
     });
     // A name left by a process that crashed is ours to take: we hold the lock.
     for (const QString &name : FServerNames) {
+        if (!Usable(name))
+            continue;
         QLocalServer::removeServer(name);
         if (FServer->listen(name))
             return;

@@ -24,14 +24,15 @@ public:
     // Where the lock is: in the folder, or (folder not writable) in a place
     // of the user's that does not depend on the environment.
     QString LockPath() const;
-    // The names the first process may listen on, in the order tried; all
-    // derive from the folder only.
+    // The names the first process may listen on, in the order tried: in the
+    // folder, else in the user's runtime folder; named after the folder only.
     QStringList ServerNames() const { return FServerNames; }
 
 signals:
     void ActivationRequested();
 
 private:
+    static bool Usable(const QString &name);
     bool HandOver();
     void Listen();
 

@@ -1,20 +1,44 @@
 #include "util/titlebadge.h"
 
+namespace {
+// The first units of a text, one less rather than half of a surrogate pair.
+QString Start(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype n = limit;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+bool AllDigits(QStringView text)
+{
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+}
+
 QString TitleBadge(const QString &title)
 {
+    constexpr qsizetype longest = 4;
     if (!title.startsWith(QLatin1Char('(')))
         return QString();
     const qsizetype close = title.indexOf(QLatin1Char(')'));
-    return close < 0 ? QString() : title.left(close + 1);
+    if (close < 0)
+        return QString();
+    const QString inner = title.mid(1, close - 1);
+    if (inner.size() <= longest)
+        return title.left(close + 1);
+    if (AllDigits(inner))
+        return QStringLiteral("(9999+)");
+    return QStringLiteral("(%1…)").arg(Start(inner, longest - 1));
 }
 
 QString AdHocCaption(const QString &title)
 {
-    constexpr qsizetype limit = 20;
-    if (title.size() <= limit)
-        return title;
-    qsizetype n = limit;
-    if (title.at(n - 1).isHighSurrogate())
-        --n;
-    return title.left(n);
+    return Start(title, 20);
 }

@@ -78,6 +78,31 @@ QString Shortened(const QString &name)
     return TruncatedToBytes(base, MaxNameBytes - int(suffix.toUtf8().size())).trimmed() + suffix;
 }
 
+// Characters drawn like a slash or a backslash: in a name they would make
+// "home∕user∕notes.txt" look like a path.
+bool LooksLikeSlash(char32_t c)
+{
+    switch (c) {
+    case 0x2044: // fraction slash
+    case 0x2215: // division slash
+    case 0x2216: // set minus
+    case 0x2571: // box drawings light diagonal upper right to lower left
+    case 0x2572: // box drawings light diagonal upper left to lower right
+    case 0x29F5: // reverse solidus operator
+    case 0x29F8: // big solidus
+    case 0x29F9: // big reverse solidus
+    case 0xFE68: // small reverse solidus
+    case 0xFF0F: // fullwidth solidus
+    case 0xFF3C: // fullwidth reverse solidus
+    case 0x1735: // Philippine single punctuation
+    case 0x0338: // combining long solidus overlay
+    case 0x20EB: // combining long double solidus overlay
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsDeviceName(const QString &name)
 {
     // Names that stand for devices on Windows whatever their extension.
@@ -103,7 +128,7 @@ QString SafeDownloadName(const QString &suggested)
         if (c == '\\')
             c = '/';
         else if (c == '<' || c == '>' || c == ':' || c == '"' || c == '|' || c == '?'
-                 || c == '*')
+                 || c == '*' || LooksLikeSlash(c))
             c = '_';
         clean += QString::fromUcs4(&c, 1);
     }
@@ -129,4 +154,38 @@ QString NumberedDownloadName(const QString &name, int n)
     const int ext = ExtensionStart(name);
     const QString number = QStringLiteral(" (%1)").arg(n);
     return ext >= 0 ? name.left(ext) + number + name.mid(ext) : name + number;
+}
+
+bool RunsWhenOpened(const QString &name, const QString &mimeType)
+{
+    // What the server says the file is, whatever its name.
+    static const QStringList types = {
+        QStringLiteral("application/x-desktop"), QStringLiteral("application/x-shellscript"),
+        QStringLiteral("application/x-sh"), QStringLiteral("text/x-shellscript"),
+        QStringLiteral("application/x-executable"), QStringLiteral("application/x-elf"),
+        QStringLiteral("application/vnd.appimage"), QStringLiteral("application/x-msdownload"),
+        QStringLiteral("application/x-ms-dos-executable"), QStringLiteral("application/java-archive"),
+        QStringLiteral("application/vnd.debian.binary-package"), QStringLiteral("application/x-rpm"),
+        QStringLiteral("application/vnd.android.package-archive"), QStringLiteral("text/x-python"),
+        QStringLiteral("application/x-perl"), QStringLiteral("application/x-ruby")};
+    if (types.contains(mimeType.section(QLatin1Char(';'), 0, 0).trimmed().toLower()))
+        return true;
+    static const QStringList kinds = {
+        // Launchers and scripts of the desktop and its shells.
+        QStringLiteral("desktop"), QStringLiteral("sh"), QStringLiteral("bash"),
+        QStringLiteral("zsh"), QStringLiteral("csh"), QStringLiteral("ksh"),
+        QStringLiteral("fish"), QStringLiteral("command"), QStringLiteral("run"),
+        QStringLiteral("py"), QStringLiteral("pyz"), QStringLiteral("pl"), QStringLiteral("rb"),
+        QStringLiteral("jar"), QStringLiteral("js"),
+        // Programs and packages.
+        QStringLiteral("bin"), QStringLiteral("elf"), QStringLiteral("appimage"),
+        QStringLiteral("deb"), QStringLiteral("rpm"), QStringLiteral("snap"),
+        QStringLiteral("flatpak"), QStringLiteral("flatpakref"), QStringLiteral("apk"),
+        // Those of Windows, run by Wine or taken to another computer.
+        QStringLiteral("exe"), QStringLiteral("msi"), QStringLiteral("bat"),
+        QStringLiteral("cmd"), QStringLiteral("com"), QStringLiteral("scr"),
+        QStringLiteral("ps1"), QStringLiteral("vbs"), QStringLiteral("wsf"),
+        QStringLiteral("lnk"), QStringLiteral("reg")};
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && kinds.contains(name.mid(dot + 1).trimmed().toLower());
 }

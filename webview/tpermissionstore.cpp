@@ -1,7 +1,8 @@
 #include "webview/tpermissionstore.h"
 
+#include "util/regularfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,10 +114,15 @@ QList<TPermissionStore::Entry> TPermissionStore::Entries() const
 
 void TPermissionStore::Load()
 {
-    QFile file(FPath);
-    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
+    const TRegularFileRead file = ReadRegularFile(FPath, MaxFileSize);
+    if (file.Outcome == TRegularFileRead::Failed || file.Truncated) {
+        // Every site asks again; the next answer replaces the file.
+        qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(FPath)),
+                 qPrintable(file.Truncated ? QStringLiteral("larger than %1 bytes, ignored").arg(MaxFileSize)
+                                           : file.Error));
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.Bytes);
     const QJsonObject origins = document.object().value(QStringLiteral("origins")).toObject();
     for (auto site = origins.constBegin(); site != origins.constEnd(); ++site) {
         // Keys are written normalised; a hand-edited one is normalised here.

@@ -1,9 +1,9 @@
 #include "webview/twvbrowser.h"
 
-#include "webview/documentscript.h"
 #include "webview/tdialogguard.h"
 #include "webview/twvloader.h"
 #include "webview/twvpage.h"
+#include "webview/txpagescripts.h"
 #include "webview/twvpermissionbroker.h"
 #include "webview/twvview.h"
 #include "webview/twvwindowparent.h"
@@ -293,8 +293,10 @@ bool TWVBrowser::AddScriptToExecuteOnDocumentCreated(const QString &script)
     if (!FView)
         return false;
     const QString id = QString::number(++FScriptSerial);
-    FView->page()->scripts().insert(
-        DocumentCreationScript(QStringLiteral("zab-script-") + id, script));
+    auto *page = qobject_cast<TWVPage *>(FView->page());
+    if (!page)
+        return false;
+    page->XScripts()->Add(QStringLiteral("zab-script-") + id, script);
     // Qt registers at once; the contract is a completion through the loop.
     QTimer::singleShot(0, this, [this, id] {
         emit OnAddScriptToExecuteOnDocumentCreatedCompleted(0, id);

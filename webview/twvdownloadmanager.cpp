@@ -3,16 +3,26 @@
 #include "webview/safedownloadname.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
 
 TWVDownloadManager::TWVDownloadManager(QObject *parent)
     : QObject(parent),
       StandardFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
 {
+}
+
+TWVDownloadManager::~TWVDownloadManager()
+{
+    for (const TEntry &e : std::as_const(FEntries)) {
+        if (e.State == Unconfirmed)
+            QFile::remove(e.SavedPath());
+    }
 }
 
 QString TWVDownloadManager::FolderProblem(const QString &folder)
@@ -48,10 +58,13 @@ QString TWVDownloadManager::FreeName(const QString &folder, const QString &name)
 
 const TWVDownloadManager::TEntry &TWVDownloadManager::Place(const QString &suggestedName,
                                                           const QString &folder,
-                                                          const QString &refusal)
+                                                          const QString &refusal,
+                                                          const QString &site,
+                                                          const QString &mimeType)
 {
     TEntry entry;
     entry.Id = FNextId++;
+    entry.Site = site;
     entry.Folder = QDir::cleanPath(QDir(folder).absolutePath());
     entry.FileName = SafeDownloadName(suggestedName);
     entry.Reason = refusal;
@@ -65,7 +78,11 @@ const TWVDownloadManager::TEntry &TWVDownloadManager::Place(const QString &sugge
         entry.State = Failed;
     } else {
         entry.FileName = FreeName(entry.Folder, entry.FileName);
-        FReserved.insert(entry.Path());
+        // Written under a hidden name that does not run, until the user says.
+        if (RunsWhenOpened(entry.FileName, mimeType))
+            entry.HeldAs = FreeName(entry.Folder, QLatin1Char('.') + entry.FileName
+                                                      + QStringLiteral(".unconfirmed"));
+        FReserved.insert(entry.SavedPath());
     }
     FEntries.append(entry);
     emit Added(entry.Id);
@@ -78,7 +95,8 @@ void TWVDownloadManager::Handle(QWebEngineDownloadRequest *download, const QStri
     const bool allowed = download->isSavePageDownload() || FLimiter.Allow(download->page());
     const TEntry &entry = Place(download->suggestedFileName(), folder,
                                 allowed ? QString()
-                                        : tr("ページが操作なしで続けて始めたダウンロードを止めました"));
+                                        : tr("ページが操作なしで続けて始めたダウンロードを止めました"),
+                                StartingSite(download), download->mimeType());
     const int id = entry.Id;
     if (entry.State == Failed) {
         download->cancel();
@@ -87,7 +105,7 @@ void TWVDownloadManager::Handle(QWebEngineDownloadRequest *download, const QStri
         return;
     }
     download->setDownloadDirectory(entry.Folder);
-    download->setDownloadFileName(entry.FileName);
+    download->setDownloadFileName(entry.HeldAs.isEmpty() ? entry.FileName : entry.HeldAs);
     QPointer<QWebEngineDownloadRequest> request(download);
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, id, request] {
         if (TEntry *e = Find(id); e && request) {
@@ -115,12 +133,56 @@ void TWVDownloadManager::Finish(int id, TState state, const QString &reason)
     TEntry *e = Find(id);
     if (!e || e->State != InProgress)
         return;
-    e->State = state;
+    e->State = state == Done && !e->HeldAs.isEmpty() ? Unconfirmed : state;
     e->Reason = reason;
     if (state == Done) // what was saved, whatever the progress said last
-        e->Received = e->Total = QFileInfo(e->Path()).size();
-    FReserved.remove(e->Path());
+        e->Received = e->Total = QFileInfo(e->SavedPath()).size();
+    else if (!e->HeldAs.isEmpty())
+        QFile::remove(e->SavedPath());
+    FReserved.remove(e->SavedPath());
     emit Finished(id);
+}
+
+void TWVDownloadManager::Keep(int id)
+{
+    TEntry *e = Find(id);
+    if (!e || e->State != Unconfirmed)
+        return;
+    // The name may have been taken while the user thought about it.
+    const QString held = e->SavedPath();
+    const QString name = FreeName(e->Folder, e->FileName);
+    if (QFileInfo(held).isSymLink() || !QFile::rename(held, e->Folder + QLatin1Char('/') + name)) {
+        QFile::remove(held);
+        e->State = Failed;
+        e->Reason = tr("保存できませんでした");
+    } else {
+        e->FileName = name;
+        e->HeldAs.clear();
+        e->State = Done;
+    }
+    emit Finished(id);
+}
+
+void TWVDownloadManager::Discard(int id)
+{
+    TEntry *e = Find(id);
+    if (!e || e->State != Unconfirmed)
+        return;
+    QFile::remove(e->SavedPath());
+    e->State = Failed;
+    e->Reason = tr("破棄しました");
+    emit Finished(id);
+}
+
+QString TWVDownloadManager::StartingSite(QWebEngineDownloadRequest *download)
+{
+    // The page that started it; a download without one names its address.
+    const QUrl url = download->page() ? download->page()->url() : download->url();
+    if (url.host().isEmpty())
+        return url.scheme();
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                        | QUrl::RemoveFragment)
+        .toString();
 }
 
 TWVDownloadManager::TEntry *TWVDownloadManager::Find(int id)

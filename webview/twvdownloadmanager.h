@@ -14,7 +14,9 @@ class QWebEngineDownloadRequest;
 class TWVDownloadManager : public QObject {
     Q_OBJECT
 public:
-    enum TState { InProgress, Done, Failed };
+    // Unconfirmed: saved under a holding name, a file that runs when opened;
+    // kept under its name only when the user says so (Keep), else removed.
+    enum TState { InProgress, Done, Failed, Unconfirmed };
     struct TEntry {
         int Id = 0;
         QString FileName;  // as saved, or the page's hint reduced, when refused
@@ -23,10 +25,19 @@ public:
         qint64 Total = -1; // -1 while unknown
         TState State = InProgress;
         QString Reason;    // why it failed
+        QString Site;      // the origin of the page that started it
+        QString HeldAs;    // the holding name of a file that waits for the user
         QString Path() const { return Folder + QLatin1Char('/') + FileName; }
+        // Where the engine writes it.
+        QString SavedPath() const
+        {
+            return Folder + QLatin1Char('/') + (HeldAs.isEmpty() ? FileName : HeldAs);
+        }
     };
 
     explicit TWVDownloadManager(QObject *parent = nullptr);
+    // Files that still wait for the user's yes are not left behind.
+    ~TWVDownloadManager() override;
 
     // The folder the profile would create on its own when it is missing:
     // the user's standard download folder, which is not the page's choice.
@@ -42,13 +53,18 @@ public:
     // Added) with a free name in `folder`, or a failed one with the reason
     // (`refusal`, when the caller refuses it already).
     const TEntry &Place(const QString &suggestedName, const QString &folder,
-                        const QString &refusal = QString());
+                        const QString &refusal = QString(), const QString &site = QString(),
+                        const QString &mimeType = QString());
 
     // Why nothing can be saved in `folder`; empty when it can.
     static QString FolderProblem(const QString &folder);
 
-    // Records the outcome of a running download and frees its name.
+    // Records the outcome of a running download and frees its name; one that
+    // runs when opened becomes Unconfirmed rather than Done.
     void Finish(int id, TState state, const QString &reason);
+    // The user's answer for an Unconfirmed file: under its own name, or gone.
+    void Keep(int id);
+    void Discard(int id);
 
     const QList<TEntry> &Entries() const { return FEntries; }
     const TEntry *Entry(int id) const;
@@ -62,6 +78,7 @@ signals:
     void Finished(int id);
 
 private:
+    static QString StartingSite(QWebEngineDownloadRequest *download);
     TEntry *Find(int id);
     QString FreeName(const QString &folder, const QString &name) const;
 

@@ -2,6 +2,7 @@
 
 #include "webview/schemepolicy.h"
 #include "webview/tdialogguard.h"
+#include "webview/txpagescripts.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -121,7 +122,8 @@ QStringList TWVPage::chooseFiles(FileSelectionMode mode, const QStringList &oldF
     return chosen;
 }
 
-TWVPage::TWVPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent)
+TWVPage::TWVPage(QWebEngineProfile *profile, QObject *parent)
+    : QWebEnginePage(profile, parent), FXScripts(new TXPageScripts(this))
 {
     // The engine asks acceptNavigationRequest before it hands an unknown
     // scheme to the system, and only when the user started the navigation;
@@ -138,7 +140,11 @@ bool TWVPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool
     facts.ServedHere = profile()->urlSchemeHandler(url.scheme().toLatin1()) != nullptr;
     switch (SchemeAction(url, facts)) {
     case TSchemeAction::Load:
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame))
+            return false;
+        if (isMainFrame)
+            FXScripts->MainFrameHeadingTo(url);
+        return true;
     case TSchemeAction::AskSystem:
         // Refused here: the engine would hand the address over itself.
         QMetaObject::invokeMethod(

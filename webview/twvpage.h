@@ -4,10 +4,15 @@
 
 #include <QWebEnginePage>
 
+class TXPageScripts;
+
 class TWVPage : public QWebEnginePage {
     Q_OBJECT
 public:
     explicit TWVPage(QWebEngineProfile *profile, QObject *parent = nullptr);
+
+    // The program's scripts for X's pages, kept to X's documents.
+    TXPageScripts *XScripts() const { return FXScripts; }
 
 protected:
     // The page's dialogs wait for an answer that the user, a closed tab or
@@ -29,4 +34,6 @@ signals:
 
 private:
     QWidget *DialogParent() const;
+
+    TXPageScripts *FXScripts = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "webview/useragent.h"
 
+#include "util/displaytext.h"
+
 #include <QRegularExpression>
 #include <QWebEngineProfile>
 
@@ -11,14 +13,7 @@ QString ChromeUserAgent(const QString &engineUserAgent)
 
 QString UserAgentLine(const QString &text)
 {
-    QString line;
-    line.reserve(text.size());
-    for (QChar c : text) {
-        if (c.category() != QChar::Other_Control && c != QChar::LineSeparator
-            && c != QChar::ParagraphSeparator)
-            line += c;
-    }
-    return line.trimmed();
+    return WithoutInvisibles(text).trimmed();
 }
 
 void ApplyUserAgent(QWebEngineProfile *profile, const QString &configured)

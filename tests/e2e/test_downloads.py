@@ -161,6 +161,43 @@ class Downloads(zh.ZabTestCase):
         self.assertFalse(os.path.exists(os.path.join(h.dir, "unplugged")))
         self.assertEqual(h.stop(), 0)
 
+    def test_runnable_files_wait_for_the_user_and_names_cannot_fake_a_path(self):
+        h = self.h
+        folder = os.path.join(h.dir, "dl")
+        os.makedirs(folder)
+        self.start(folder, {
+            "slashes": "attachment; filename*=UTF-8''home%E2%88%95me%EF%BC%8Fnotes.txt",
+            "launcher": 'attachment; filename="evil.desktop"',
+            "script": 'attachment; filename="setup.sh"',
+        })
+        self.click("slashes")
+        zh.wait_until(lambda: read(os.path.join(folder, "home_me_notes.txt")) == "payload slashes",
+                      what="the name without look-alike slashes")
+
+        # A launcher is written under a hidden name that opens as nothing,
+        # and kept under its own only when the user says so.
+        self.click("launcher")
+        held = os.path.join(folder, ".evil.desktop.unconfirmed")
+        zh.wait_until(lambda: read(held) == "payload launcher", what=held)
+        self.assertFalse(os.path.exists(os.path.join(folder, "evil.desktop")))
+        # The keyboard lands on "discard"; the answer before it keeps the file.
+        h.key(self.win, "ctrl+j")
+        view = h.wait_for_window(VIEW, main=False)
+        h.key(view, "shift+Tab", "space")
+        zh.wait_until(lambda: read(os.path.join(folder, "evil.desktop")) == "payload launcher",
+                      what="the kept launcher")
+
+        # A script the user does not want is gone with its holding file.
+        self.click("script")
+        held = os.path.join(folder, ".setup.sh.unconfirmed")
+        zh.wait_until(lambda: read(held) == "payload script", what=held)
+        h.key(self.win, "ctrl+j")
+        h.key(view, "space")
+        zh.wait_until(lambda: not os.path.exists(held), what="the discarded script gone")
+        self.assertEqual(sorted(os.listdir(folder)), ["evil.desktop", "home_me_notes.txt"])
+        self.assertEqual(h.opened(), [])
+        self.assertEqual(h.stop(), 0)
+
 
 if __name__ == "__main__":
     zh.main()

@@ -1,5 +1,6 @@
 """The user's own stylesheet and script beside the real executable: in the
-pages of x.com from their first paint, in no other site's pages, and read
+pages of x.com from their first paint, in no other site's pages (nor do
+ZAB's own scripts run there), and read
 anew for every tab that is created."""
 
 import os
@@ -41,9 +42,9 @@ class UserFiles(zh.ZabTestCase):
         away = h.server.wait_for_report("/away", kind="parsed")
         self.assertTrue(away["href"].startswith("https://www.google.com/"), away["href"])
         self.assertEqual(away["data"], "rgb(0, 0, 0)")
-        self.assertEqual({k for k in away["markers"] if "User" in k}, set())
-        # ZAB's own scripts are in every page all the same.
-        self.assertTrue(away["early"].get("__zabHideSidebarInstalled"), away)
+        # Nor do ZAB's own scripts: no marker there tells the site of ZAB.
+        self.assertEqual(away["markers"], {})
+        self.assertEqual(away["early"], {})
 
         # A changed stylesheet shows in the next tab.
         self.write("ZAB.css", "#t { color: rgb(4, 5, 6) !important; }\n")

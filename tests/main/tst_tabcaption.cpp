@@ -2,7 +2,10 @@
 // the notification and chat tabs, with the LED it switches.
 
 #include "main/tedgsheet.h"
+#include "main/tsiteline.h"
+#include "webview/twvwindowparent.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -38,6 +41,12 @@ private slots:
         QTest::newRow("chat never falls back")
             << "チャット" << QStringList{"(2) X", "X"} << QStringList{"チャット (2)", "チャット"}
             << "10";
+        QTest::newRow("a badge of any length is bounded")
+            << "通知" << QStringList{"(" + QString(3000, '7') + ") X", "(abcdefgh) X"}
+            << QStringList{"通知 (9999+)", "通知 (abc…)"} << "11";
+        QTest::newRow("bidi and zero-width characters are dropped")
+            << "チャット" << QStringList{"(\u202E5\u200B) X", "\u2067(3)\u2069 X"}
+            << QStringList{"チャット (5)", "チャット (3)"} << "11";
         QTest::newRow("other fixed tabs ignore titles")
             << "ホーム" << QStringList{"(3) Home"} << QStringList{"ホーム"} << "-";
     }
@@ -73,16 +82,20 @@ private slots:
 
     void adHocCaptionIsTheStartOfTheTitle_data()
     {
+        // Behind the mark of ad-hoc tabs, which no section tab's caption has.
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("short") << "Post / X" << "Post / X";
-        QTest::newRow("21 characters") << "123456789012345678901" << "12345678901234567890";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("short") << "Post / X" << "\u25C7 Post / X";
+        QTest::newRow("21 characters") << "123456789012345678901" << "\u25C7 12345678901234567890";
+        QTest::newRow("empty") << "" << "\u25C7 ";
         // 19 units, then a character outside the BMP: never cut in half.
         QTest::newRow("surrogate pair at the cut")
             << QString("1234567890123456789") + QString::fromUcs4(U"\U0001F600") + "x"
-            << "1234567890123456789";
-        QTest::newRow("badge is not special") << "(3) Home" << "(3) Home";
+            << "\u25C7 1234567890123456789";
+        QTest::newRow("badge is not special") << "(3) Home" << "\u25C7 (3) Home";
+        QTest::newRow("a section's caption cannot be copied") << "通知 (5)" << "\u25C7 通知 (5)";
+        QTest::newRow("no bidi control, no blanks to push the mark away")
+            << "\u202E  \u2028 通知\u200B (5)" << "\u25C7 通知 (5)";
     }
     void adHocCaptionIsTheStartOfTheTitle()
     {
@@ -95,6 +108,49 @@ private slots:
         sheet.ShowTitle(title);
         QCOMPARE(sheet.Caption(), caption);
         QCOMPARE(led.count(), 0);
+        // Wherever its page goes, it stays an ad-hoc tab.
+        sheet.ShowAddress(QUrl("https://x.com/notifications"));
+        QCOMPARE(sheet.Caption(), caption);
+    }
+
+    void sectionTabOffXFeedsNothing()
+    {
+        QTabWidget pages;
+        TEDGSheet sheet(&pages);
+        sheet.FTabName = "通知";
+        sheet.setCaption("通知");
+        sheet.setPageControl(&pages);
+        pages.show();
+        QSignalSpy led(&sheet, &TEDGSheet::LedStatusChanged);
+        QSignalSpy badges(&sheet, &TEDGSheet::BadgeChanged);
+        sheet.ShowAddress(QUrl("https://x.com/notifications"));
+        sheet.ShowTitle("(3) 通知 / X");
+        QCOMPARE(sheet.Caption(), "通知 (3)");
+        QVERIFY(sheet.SiteLine()->isHidden());
+
+        // Sent elsewhere (by another window's script, say): badge and LED
+        // are withdrawn at once, the site is shown, the caption is marked.
+        sheet.ShowAddress(QUrl("https://x-com.example/i/flow/login?x=1"));
+        QCOMPARE(sheet.Caption(), "\u26A0 通知");
+        QCOMPARE(led.last().at(0).toBool(), false);
+        QCOMPARE(badges.last().at(1).toString(), QString());
+        QVERIFY(!sheet.SiteLine()->isHidden());
+        QCOMPARE(sheet.SiteLine()->Origin()->text(), "https://x-com.example");
+        QVERIFY(sheet.SiteLine()->geometry().bottom() < sheet.WindowParent()->geometry().top());
+        const int leds = led.count(), counts = badges.count();
+        sheet.ShowTitle("(7) 通知 / X");
+        QCOMPARE(sheet.Caption(), "\u26A0 通知");
+        QCOMPARE(led.count(), leds);
+        QCOMPARE(badges.count(), counts);
+
+        // Subdomains of X are X; plain http is not.
+        sheet.ShowAddress(QUrl("http://x.com/notifications"));
+        QCOMPARE(sheet.Caption(), "\u26A0 通知");
+        sheet.ShowAddress(QUrl("https://mobile.x.com/notifications"));
+        QCOMPARE(sheet.Caption(), "通知");
+        QVERIFY(sheet.SiteLine()->isHidden());
+        sheet.ShowTitle("(2) 通知 / X");
+        QCOMPARE(sheet.Caption(), "通知 (2)");
     }
 };
 

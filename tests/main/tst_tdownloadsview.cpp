@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,7 +43,7 @@ private:
         int Saved(const QString &name, int bytes)
         {
             const int id = manager.Place(name, folder).Id;
-            QFile file(folder + "/" + manager.Entry(id)->FileName);
+            QFile file(manager.Entry(id)->SavedPath());
             file.open(QIODevice::WriteOnly);
             file.write(QByteArray(bytes, 'x'));
             file.close();
@@ -89,6 +90,10 @@ private slots:
         QCOMPARE(Text(view.Row(broken), "status"), QString("失敗: ネットワークエラー"));
         QVERIFY(!Button(view.Row(broken), "folder")->isEnabled());
 
+        // Each entry names the site that started it.
+        row = view.Row(manager.Place("c.zip", f.folder, QString(), "https://x.com").Id);
+        QCOMPARE(Text(row, "site"), QString("https://x.com から"));
+
         // Escape puts it away; it stays a window of its own, not a dialog.
         QVERIFY(!view.isModal());
         QTest::keyClick(&view, Qt::Key_Escape);
@@ -114,6 +119,55 @@ private slots:
         QTest::mouseClick(Button(view.Row(id), "open"), Qt::LeftButton);
         QTest::mouseClick(Button(view.Row(id), "folder"), Qt::LeftButton);
         QCOMPARE(FOpened, QList<QUrl>());
+    }
+
+    void runnableFileIsKeptOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("keep") << true;
+        QTest::newRow("discard") << false;
+    }
+    void runnableFileIsKeptOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(bool, keep);
+        Fixture f;
+        const int id = f.Saved("../../.config/autostart/evil.desktop", 10);
+        QWidget *row = f.view.Row(id);
+        // Saved under a hidden name that opens as nothing.
+        QCOMPARE(f.manager.Entry(id)->State, TWVDownloadManager::Unconfirmed);
+        QCOMPARE(QDir(f.folder).entryList(QDir::Files), QStringList());
+        QVERIFY(f.view.isVisible());
+        QVERIFY(!Button(row, "open")->isEnabled());
+        QVERIFY(!Button(row, "keep")->isHidden());
+        // The keyboard lands on the answer that keeps nothing.
+        f.view.ShowView(true);
+        QCOMPARE(f.view.focusWidget(), Button(row, "discard"));
+
+        QTest::mouseClick(Button(row, keep ? "keep" : "discard"), Qt::LeftButton);
+        QVERIFY(Button(row, "keep")->isHidden());
+        QCOMPARE(QDir(f.folder).entryList(QDir::Files | QDir::Hidden),
+                 keep ? QStringList{"evil.desktop"} : QStringList());
+        if (keep) {
+            QCOMPARE(QFileInfo(f.folder + "/evil.desktop").size(), 10);
+            QVERIFY(Button(row, "open")->isEnabled());
+        } else {
+            QCOMPARE(Text(row, "status"), QString("失敗: 破棄しました"));
+        }
+    }
+
+    void unansweredRunnableFileGoesWithTheProgram()
+    {
+        QTemporaryDir folder;
+        {
+            TWVDownloadManager manager;
+            const int id = manager.Place("run.sh", folder.path()).Id;
+            QFile file(manager.Entry(id)->SavedPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            manager.Finish(id, TWVDownloadManager::Done, QString());
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

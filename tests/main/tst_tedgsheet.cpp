@@ -8,7 +8,9 @@
 #include "settings/zabopst.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
+#include "webview/twvpage.h"
 #include "webview/twvwindowparent.h"
+#include "webview/txpagescripts.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -178,7 +180,11 @@ private slots:
         QTRY_COMPARE(server.count("/markers"), 1);
         QVERIFY(server.log.last().ready);
         QCOMPARE(server.log.last().pending, 0);
-        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString(allOn ? "11111111" : "00000000"));
+        // Registered for X's pages; this one is none of them, so none ran
+        // (the end-to-end tests see them run in X's pages from the start).
+        QCOMPARE(qobject_cast<TWVPage *>(sheet->WVB()->Page())->XScripts()->Scripts().size(),
+                 allOn ? 8 : 0);
+        QTRY_COMPARE(sheet->WVB()->DocumentTitle(), QString("00000000"));
     }
 
     void rememberedZoomStepForFixedTabsOnly_data()

@@ -121,6 +121,8 @@ private slots:
     void roundTrip();
     void existingFileKeepsUnknownKeys();
     void userAgentStaysOneLine();
+    void userIDOnlyXNames_data();
+    void userIDOnlyXNames();
     void lineBreaksNeverBreakTheFile_data();
     void lineBreaksNeverBreakTheFile();
     void handWrittenFileWithoutBomSurvivesSave();
@@ -185,7 +187,7 @@ void TstOptionsFile::firstSaveBytes()
 void TstOptionsFile::roundTrip()
 {
     SetSampleOptions();
-    Options.UserID = QString::fromUtf8("名前 with = sign");
+    Options.DownloadPath = QString::fromUtf8("/名前 with = sign");
     QVERIFY(SaveOptionsTo(FForm, FPath));
     const QStringList Saved = Describe(Options);
     const QList<int> SavedSteps = ZoomSteps();
@@ -274,7 +276,8 @@ void TstOptionsFile::userAgentStaysOneLine()
     // Pasted with a line break: saved and read back as one line, and the
     // key after it is still there.
     SetSampleOptions();
-    Options.UserAgent = QStringLiteral(" Agent/1\r\nInjected=1\n ");
+    // Bidi controls and zero-width characters never reach the header.
+    Options.UserAgent = QStringLiteral(" Agent/1\u202E\r\nInjected=1\u200B\u2066\n ");
     QVERIFY(SaveOptionsTo(FForm, FPath));
     const QString Text = ReadUtf16Text(FPath);
     QVERIFY2(Text.contains(QLatin1String("\r\nUserAgent=Agent/1Injected=1\r\n")), qPrintable(Text));
@@ -285,22 +288,47 @@ void TstOptionsFile::userAgentStaysOneLine()
     QCOMPARE(Options.DisableGPU, true);
 }
 
+void TstOptionsFile::userIDOnlyXNames_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("letters, digits, underscore") << "Alice_2024" << "Alice_2024";
+    QTest::newRow("fifteen") << "a23456789012345" << "a23456789012345";
+    QTest::newRow("sixteen") << "a234567890123456" << "";
+    QTest::newRow("a path of X's") << "../../i/flow/x?y=1" << "";
+    QTest::newRow("slash") << "alice/lists" << "";
+    QTest::newRow("not ASCII") << QString::fromUtf8("ａｌｉｃｅ") << "";
+    QTest::newRow("bidi control") << QString::fromUtf8("alice\u202E") << "";
+}
+
+void TstOptionsFile::userIDOnlyXNames()
+{
+    // The id becomes part of the addresses of two tabs.
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    QVERIFY(WriteBytes(FPath, Utf16WithBom(QStringLiteral("[Option]\r\nUserID=") + written
+                                           + QStringLiteral("\r\nDisableGPU=1\r\n"))));
+    LoadOptionsFrom(FForm, FPath);
+    QCOMPARE(Options.UserID, read);
+    QCOMPARE(Options.DisableGPU, true);
+}
+
 void TstOptionsFile::handWrittenFileWithoutBomSurvivesSave()
 {
-    const QString User = QString::fromUtf8("ユーザー");
+    const QString Folder = QString::fromUtf8("/home/ユーザー");
     const QString Mine = QString::fromUtf8("手書き");
     QStringEncoder Encoder(QStringConverter::System);
     QVERIFY(WriteBytes(FPath, QByteArray(Encoder.encode(
-        QStringLiteral("[Option]\r\nUserID=") + User + QStringLiteral("\r\nMyKey=") + Mine + QStringLiteral("\r\n")))));
+        QStringLiteral("[Option]\r\nDownloadPath=") + Folder + QStringLiteral("\r\nMyKey=") + Mine + QStringLiteral("\r\n")))));
 
     LoadOptionsFrom(FForm, FPath);
-    QCOMPARE(Options.UserID, User);
+    QCOMPARE(Options.DownloadPath, Folder);
     QVERIFY(SaveOptionsTo(FForm, FPath));
 
     QVERIFY(ReadBytes(FPath).startsWith("\xFF\xFE"));
     const TIniFile Ini(FPath);
     QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("MyKey"), QString()), Mine);
-    QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("UserID"), QString()), User);
+    QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("DownloadPath"), QString()), Folder);
 }
 
 void TstOptionsFile::damagedFile_data()

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -263,7 +264,7 @@ private slots:
         QTest::addColumn<QVariant>("saved");  // what the field holds after OK
 
         QTest::newRow("edUserID") << "edUserID" << "UserID" << QVariant("bob") << QVariant("bob")
-                                  << QVariant(" @carol ") << QVariant(" @carol ");
+                                  << QVariant(" @carol ") << QVariant("carol");
         QTest::newRow("edDownPath") << "edDownPath" << "DownloadPath" << QVariant("/srv/in")
                                     << QVariant("/srv/in") << QVariant("/no such/ dir")
                                     << QVariant("/no such/ dir");
@@ -381,6 +382,48 @@ private slots:
         Find<QLineEdit>(&stored, "edUserID")->selectAll();
         QTest::keyClick(Find(&stored, "edUserID"), Qt::Key_Delete);
         QVERIFY(!storedOk->isEnabled());
+    }
+
+    void okTakesOnlyXUserNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused with the rule
+        QTest::newRow("plain") << "Bob_7" << "Bob_7";
+        QTest::newRow("with @ and blanks") << " @bob " << "bob";
+        QTest::newRow("a path of X's") << "../../i/flow/x?y=1" << "";
+        QTest::newRow("sixteen") << "abcdefghijklmnop" << "";
+        QTest::newRow("full-width") << QString::fromUtf8("ｂｏｂ") << "";
+    }
+
+    void okTakesOnlyXUserNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TCFORM form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *edit = Find<QLineEdit>(&form, "edUserID");
+        edit->setText(typed);
+        QString said;
+        // The rule comes in a message box over the dialog; OK closes it.
+        QTimer::singleShot(0, this, [&said] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            said = box->text();
+            box->accept();
+        });
+        ClickOK(&form);
+        if (stored.isEmpty()) {
+            QCOMPARE(said, TCFORM::UserIDRule());
+            QVERIFY(form.isVisible());
+            QCOMPARE(Options.UserID, QStringLiteral("alice"));
+            QCOMPARE(form.focusWidget(), edit);
+        } else {
+            QCOMPARE(said, QString());
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QCOMPARE(Options.UserID, stored);
+        }
     }
 
     void firstTabsEnabling_data()

@@ -32,11 +32,22 @@ private slots:
         if (lockInFolder)
             QVERIFY(QDir().mkpath(folder));
         const QByteArray tmp = qgetenv("TMPDIR");
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir runtime; // made for the owner alone, as the runtime folder must be
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         QTemporaryDir firstTmp, secondTmp;
 
         qputenv("TMPDIR", firstTmp.path().toLocal8Bit());
         auto first = std::make_unique<TSingleInstance>(folder);
         QVERIFY(first->TryBecomePrimary());
+        // In the folder when its path is short enough, then in the user's
+        // runtime folder; never a name in /tmp itself.
+        const QStringList names = first->ServerNames();
+        const bool inFolder = names.first() == QFileInfo(folder).absoluteFilePath() + "/ZAB.sock";
+        QCOMPARE(inFolder, folder.size() < 100);
+        QCOMPARE(QFileInfo(names.at(inFolder ? 1 : 0)).absolutePath(), runtime.path());
+        for (const QString &name : names)
+            QVERIFY2(QFileInfo(name).absolutePath() != "/tmp", qPrintable(name));
         QCOMPARE(QFileInfo(first->LockPath()).absolutePath() == QFileInfo(folder).absoluteFilePath(),
                  lockInFolder);
         QSignalSpy raised(first.get(), &TSingleInstance::ActivationRequested);
@@ -51,6 +62,10 @@ private slots:
         first.reset();
         TSingleInstance next(folder);
         QVERIFY(next.TryBecomePrimary());
+        if (runtimeBefore.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
         if (tmp.isEmpty())
             qunsetenv("TMPDIR");
         else

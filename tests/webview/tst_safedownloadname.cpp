@@ -40,6 +40,38 @@ private slots:
         QTest::newRow("characters other systems refuse") << "a<b>c:d\"e|f?g*.txt"
                                                          << "a_b_c_d_e_f_g_.txt";
         QTest::newRow("device name") << "CON.txt" << "_CON.txt";
+        // Drawn like slashes, they would make a name look like a path.
+        QTest::newRow("division slashes") << QString::fromUtf8("home\u2215user\u2215notes.txt")
+                                          << "home_user_notes.txt";
+        QTest::newRow("full-width solidus and reverse solidus")
+            << QString::fromUtf8("a\uFF0Fb\uFF3Cc\u2044d\u29F8e.txt") << "a_b_c_d_e.txt";
+        QTest::newRow("katakana that looks like a slash is a letter")
+            << QString::fromUtf8("ノート.txt") << QString::fromUtf8("ノート.txt");
+    }
+
+    void runnableKinds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("launcher") << "evil.desktop" << "" << true;
+        QTest::newRow("script, any case") << "setup.SH" << "" << true;
+        QTest::newRow("program image") << "tool.AppImage" << "" << true;
+        QTest::newRow("Windows program") << "photo.jpg.exe" << "" << true;
+        QTest::newRow("text") << "notes.txt" << "text/plain" << false;
+        QTest::newRow("archive") << "src.tar.gz" << "application/gzip" << false;
+        QTest::newRow("the word without a dot") << "desktop" << "" << false;
+        // The server's type counts whatever the name.
+        QTest::newRow("launcher by type") << "notes.txt" << "application/x-desktop" << true;
+        QTest::newRow("script by type, with a charset")
+            << "readme" << "application/x-shellscript; charset=utf-8" << true;
+    }
+    void runnableKinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(bool, runs);
+        QCOMPARE(RunsWhenOpened(name, type), runs);
     }
     void reducesToPlainName()
     {
