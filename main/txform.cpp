@@ -26,6 +26,7 @@
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
+#include "webview/tpermissionstore.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvnotificationpresenter.h"
@@ -455,7 +456,8 @@ void TXFORM::CustomPanelOpen()
 {
     const TOption before = Options;
     auto *dialog = new TCFORM(this);
-    dialog->SetPermissionStore(GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr);
+    if (TPermissionStore *store = GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr)
+        dialog->SetSitePermissions(!store->IsEmpty(), [store] { store->ForgetAll(); });
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
     if (!confirmed || FClosed)

@@ -6,8 +6,7 @@
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
-#include "webview/useragent.h"
-#include "webview/tpermissionstore.h"
+#include "util/useragentline.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -71,18 +70,18 @@ TCFORM::TCFORM(QWidget *owner)
 
 TCFORM::~TCFORM() = default;
 
-void TCFORM::SetPermissionStore(TPermissionStore *store)
+void TCFORM::SetSitePermissions(bool anyRemembered, std::function<void()> forgetAll)
 {
-    FPermissions = store;
-    ui->btPermClear->setEnabled(FPermissions && !FPermissions->IsEmpty());
+    FForgetPermissions = std::move(forgetAll);
+    ui->btPermClear->setEnabled(anyRemembered && FForgetPermissions);
 }
 
 // Acts at once, like the dialog's folder chooser, whatever the dialog's
 // outcome: the answers are not settings of ZAB.ENV.
 void TCFORM::btPermClearClick()
 {
-    if (FPermissions)
-        FPermissions->ForgetAll();
+    if (FForgetPermissions)
+        FForgetPermissions();
     ui->btPermClear->setEnabled(false);
     ui->btCancel->setFocus();
 }

@@ -3,10 +3,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
-class TPermissionStore;
 
 namespace Ui {
 class TCFORM;
@@ -23,9 +23,10 @@ public:
     explicit TCFORM(QWidget *owner = nullptr);
     ~TCFORM() override;
 
-    // The sites' remembered permission answers, which btPermClear forgets;
-    // without one the button stays disabled.
-    void SetPermissionStore(TPermissionStore *store);
+    // The sites' remembered permission answers, which btPermClear forgets:
+    // whether there are any, and how to forget them all. Kept by the browser,
+    // so the owner hands them in; without them the button stays disabled.
+    void SetSitePermissions(bool anyRemembered, std::function<void()> forgetAll);
 
 protected:
     // The download folder chooser, replaceable so the dialog can be driven
@@ -45,5 +46,5 @@ private:
     std::array<QCheckBox *, 8> FirstTabBoxes() const;
 
     std::unique_ptr<Ui::TCFORM> ui;
-    TPermissionStore *FPermissions = nullptr;
+    std::function<void()> FForgetPermissions;
 };

@@ -1,5 +1,7 @@
 #include "webview/useragent.h"
 
+#include "util/useragentline.h"
+
 #include <QRegularExpression>
 #include <QWebEngineProfile>
 
@@ -7,18 +9,6 @@ QString ChromeUserAgent(const QString &engineUserAgent)
 {
     static const QRegularExpression token(QStringLiteral("\\s*\\bQtWebEngine/\\S*"));
     return QString(engineUserAgent).remove(token).simplified();
-}
-
-QString UserAgentLine(const QString &text)
-{
-    QString line;
-    line.reserve(text.size());
-    for (QChar c : text) {
-        if (c.category() != QChar::Other_Control && c != QChar::LineSeparator
-            && c != QChar::ParagraphSeparator)
-            line += c;
-    }
-    return line.trimmed();
 }
 
 void ApplyUserAgent(QWebEngineProfile *profile, const QString &configured)

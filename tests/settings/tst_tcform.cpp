@@ -547,7 +547,7 @@ private slots:
         auto *clear = Find<QPushButton>(&form, "btPermClear");
         QCOMPARE(clear->text(), QStringLiteral("サイトの許可をすべて消去"));
         QVERIFY(!clear->isEnabled()); // nothing to forget without a store
-        form.SetPermissionStore(&store);
+        form.SetSitePermissions(!store.IsEmpty(), [&store] { store.ForgetAll(); });
         QVERIFY(clear->isEnabled());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -563,7 +563,7 @@ private slots:
         QVERIFY(DifferingFields(before, Options).isEmpty());
 
         TCFORM again;
-        again.SetPermissionStore(&store);
+        again.SetSitePermissions(!store.IsEmpty(), [&store] { store.ForgetAll(); });
         QVERIFY(!Find<QPushButton>(&again, "btPermClear")->isEnabled());
     }
 };
