@@ -19,12 +19,10 @@
 #include "webview/twvloader.h"
 #include "webview/twvwindowparent.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QThread>
 #include <QWebEnginePage>
 
 namespace {
@@ -153,19 +151,27 @@ void TEDGSheet::Loaded()
         BuildPopup();
     }
 
-    // The environment is made through the event loop; wait for it here, but
-    // not for an environment that has failed and will never come.
-    QPointer<TEDGSheet> self(this);
+    // The environment is made through the event loop: the browser follows it,
+    // or the error of an environment that has failed and will never come.
     TWVLoader *loader = GlobalWebView2Loader;
-    while (loader && !loader->Initialized() && !loader->InitializationError()) {
-        QApplication::processEvents(QEventLoop::AllEvents);
-        if (!self || GlobalWebView2Loader != loader)
-            return; // closed while waiting
-        QThread::msleep(10);
+    if (loader && !loader->Initialized() && !loader->InitializationError()) {
+        connect(loader, &TWVLoader::OnEnvironmentCreated, this, &TEDGSheet::CreateBrowser,
+                Qt::SingleShotConnection);
+        connect(loader, &TWVLoader::OnInitializationError, this, &TEDGSheet::CreateBrowser,
+                Qt::SingleShotConnection);
+        return;
     }
+    CreateBrowser();
+}
 
+void TEDGSheet::CreateBrowser()
+{
+    if (FBrowserCreated)
+        return;
+    FBrowserCreated = true;
     FWVBReady = false;
     FWVB->CreateBrowser(FWVP);
+    emit BrowserCreated();
 }
 
 void TEDGSheet::WVBAfterCreated()

@@ -32,9 +32,11 @@ public:
     QString Caption() const { return FCaption; }
     void setCaption(const QString &caption);
 
-    // Starts the browser; later calls do nothing.
+    // Starts the browser, at once or as soon as the engine's environment is
+    // there (BrowserCreated); later calls do nothing.
     void Loaded();
     bool Started() const { return FStarted; }
+    bool BrowserAsked() const { return FBrowserCreated; }
     void NavigateTo(const QString &AURL);
     void NavigateToPendingURL();
 
@@ -69,11 +71,14 @@ signals:
     void LedStatusChanged(bool on);
     // The page finished loading a document (well or not).
     void PageLoadFinished();
+    // The browser was asked for, the environment being there or failed.
+    void BrowserCreated();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void CreateBrowser();
     void WVBAfterCreated();
     void WVBAddScriptCompleted(int errorCode, const QString &id);
     void WVBInitializationError(int errorCode, const QString &errorMessage);
@@ -94,6 +99,7 @@ private:
     QMenu *FPopup = nullptr;
     bool FWVBReady = false;
     bool FStarted = false;
+    bool FBrowserCreated = false;
     QString FPendingURL;
     int FPendingCnt = 0;
     QPointer<QAction> FGoogleItem;

@@ -22,7 +22,6 @@
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
-#include "util/waitwithmessages.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
@@ -41,6 +40,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTimer>
 #include <QWebEnginePage>
 
 TXFORM *XFORM = nullptr;
@@ -435,10 +435,18 @@ void TXFORM::DeleteAllTabSheets()
 void TXFORM::ReMakeAllTabSheets()
 {
     DeleteAllTabSheets();
-    WaitWithMessages(1000);
-    if (FClosed)
-        return; // the window was closed during the pause
-    OpenFirstTabSheets();
+    // The new tabs come a second later, from the event loop, which goes on
+    // meanwhile: the engine lets the old pages go first. A second rebuild
+    // asked for in the pause makes one.
+    if (!FRemake) {
+        FRemake = new QTimer(this);
+        FRemake->setSingleShot(true);
+        connect(FRemake, &QTimer::timeout, this, [this] {
+            if (!FClosed) // the window may have been closed in the pause
+                OpenFirstTabSheets();
+        });
+    }
+    FRemake->start(1000);
 }
 
 void TXFORM::PBASEChange()

@@ -11,6 +11,7 @@ class TXFORM;
 }
 class QMenu;
 class QTabWidget;
+class QTimer;
 class TBrowserKeys;
 class QUrl;
 class TEDGSheet;
@@ -119,6 +120,7 @@ private:
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
     TMemoryTrim *FTrim = nullptr;
+    QTimer *FRemake = nullptr; // the pause before the tabs are made anew
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
