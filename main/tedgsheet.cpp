@@ -27,8 +27,6 @@
 
 namespace {
 constexpr int SEARCH_SELECTION_ID = 1001;
-const QString NotifyTab = QStringLiteral("通知");
-const QString ChatTab = QStringLiteral("チャット");
 constexpr int TitleInterval = 250;
 // Further windows asked for this soon after one opened came from the same
 // click (the engine already marks most of them as not started by the user);
@@ -313,9 +311,21 @@ void TEDGSheet::WVBDocumentTitleChanged()
     FTitleThrottle->Request();
 }
 
-bool TEDGSheet::IsBadgeTab() const
+const TSection *TEDGSheet::Section() const
 {
-    return FTabName == NotifyTab || FTabName == ChatTab;
+    return FAdHoc ? nullptr : TSections::ByName(FTabName);
+}
+
+bool TEDGSheet::IsSection(TSectionId id) const
+{
+    const TSection *section = Section();
+    return section && section->Id == id;
+}
+
+TBadgeKind TEDGSheet::Badge() const
+{
+    const TSection *section = Section();
+    return section ? section->Badge : TBadgeKind::None;
 }
 
 void TEDGSheet::ShowTitle(const QString &title)
@@ -324,9 +334,10 @@ void TEDGSheet::ShowTitle(const QString &title)
         setCaption(AdHocCaption(title));
         return;
     }
-    const bool notify = FTabName == NotifyTab;
-    if (!notify && FTabName != ChatTab)
+    const TBadgeKind kind = Badge();
+    if (kind == TBadgeKind::None)
         return;
+    const bool notify = kind == TBadgeKind::Notifications;
     if (title.isEmpty())
         return;
     QString badge = TitleBadge(title);

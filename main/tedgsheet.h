@@ -4,6 +4,8 @@
 // back navigation until its page scripts are in place, and decides where
 // pages that ask for a new window go.
 
+#include "util/sections.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -45,8 +47,13 @@ public:
     int PendingCount() const { return FPendingCnt; }
     QString PendingURL() const { return FPendingURL; }
     TWVWindowParent *WindowParent() const { return FWVP; }
-    // 通知 or チャット: their titles feed the badges and the LED.
-    bool IsBadgeTab() const;
+    // The section a fixed tab shows (by its FTabName); nullptr for an
+    // ad-hoc tab.
+    const TSection *Section() const;
+    bool IsSection(TSectionId id) const;
+    TBadgeKind Badge() const;
+    // A tab whose title feeds a badge and the LED.
+    bool IsBadgeTab() const { return Badge() != TBadgeKind::None; }
     // The caption (and the badge LED) for a page title.
     void ShowTitle(const QString &title);
     // Opens an address that a page wanted in a new window as a click on a

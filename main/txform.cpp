@@ -22,6 +22,7 @@
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
+#include "util/sections.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
@@ -54,26 +55,6 @@ QFont MeiryoFont(int pixelSize, bool bold)
     return font;
 }
 
-const QString XOrigin = QStringLiteral("https://x.com");
-const QString HomeCaption = QStringLiteral("ホーム");
-const QString PostCaption = QStringLiteral("ポスト");
-const QString NotifyCaption = QStringLiteral("通知");
-
-struct TabRow {
-    const char *caption;
-    const char *path;
-};
-const TabRow TabTable[] = {
-    {QT_TRANSLATE_NOOP("TabNames", "ホーム"), "/home"},
-    {QT_TRANSLATE_NOOP("TabNames", "プロフ"), "/%1"},
-    {QT_TRANSLATE_NOOP("TabNames", "通知"), "/notifications"},
-    {QT_TRANSLATE_NOOP("TabNames", "検索"), "/explore"},
-    {QT_TRANSLATE_NOOP("TabNames", "チャット"), "/messages"},
-    {QT_TRANSLATE_NOOP("TabNames", "リスト"), "/%1/lists"},
-    {QT_TRANSLATE_NOOP("TabNames", "履歴"), "/i/bookmarks"},
-    {QT_TRANSLATE_NOOP("TabNames", "Ｇｒｏｋ"), "/i/grok"},
-    {QT_TRANSLATE_NOOP("TabNames", "ポスト"), "/compose/post"},
-};
 }
 
 TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
@@ -286,10 +267,10 @@ void TXFORM::BuildTabTable()
     // The function keys are captioned after the table, row by row.
     TStringList *captions = ui->FuncKey->CapList();
     captions->Clear();
-    for (const TabRow &row : TabTable) {
-        TABList << QString::fromUtf8(row.caption);
-        URLList << XOrigin + QString::fromUtf8(row.path).replace(QStringLiteral("%1"), Options.UserID);
-        captions->Add(TabCaption(TABList.last()));
+    for (const TSection &section : TSections::All()) {
+        TABList << section.NameText();
+        URLList << section.Address(Options.UserID);
+        captions->Add(section.Caption());
     }
     captions->Add(tr("終了"));
 }
@@ -310,7 +291,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
         auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
-        if (sheet && sheet->FTabName == name)
+        if (sheet && !sheet->FAdHoc && sheet->FTabIDX == TabIDX)
             found = i;
     }
     QPointer<TEDGSheet> sheet;
@@ -346,8 +327,7 @@ void TXFORM::OpenFirstTabSheets()
             CreateEDGSheet(position - 1);
     }
     FTabsInitializing = false;
-    const int home = TABList.indexOf(HomeCaption);
-    SetActivePage(home >= 0 ? home : 0);
+    SetActivePage(TSections::At(TSectionId::Home).Index);
     FStarter->Release();
 }
 
@@ -454,10 +434,9 @@ void TXFORM::PBASEChange()
     TEDGSheet *sheet = ActiveSheet();
     if (!sheet)
         return;
-    const int i = TABList.indexOf(sheet->FTabName);
-    if (i >= 0 && !sheet->FTabName.isEmpty())
-        sheet->NavigateTo(URLList.at(i));
-    sheet->FViewed = !FTabsInitializing && sheet->FTabName == NotifyCaption;
+    if (const TSection *section = sheet->Section(); section && section->Index < URLList.size())
+        sheet->NavigateTo(URLList.at(section->Index));
+    sheet->FViewed = !FTabsInitializing && sheet->Badge() == TBadgeKind::Notifications;
 }
 
 void TXFORM::CustomPanelOpen()
@@ -508,13 +487,13 @@ void TXFORM::ShowNotificationSender(const QUrl &origin)
                             | QUrl::RemoveUserInfo);
     };
     const QUrl sender = site(origin);
-    const bool fromX = sender == site(QUrl(XOrigin));
+    const bool fromX = sender == site(QUrl(TSections::Origin()));
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
         auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
         if (!sheet || !sheet->WVB())
             continue;
-        if (fromX && sheet->FTabName == NotifyCaption) {
+        if (fromX && sheet->IsSection(TSectionId::Notifications)) {
             found = i;
             break;
         }
@@ -549,9 +528,11 @@ void TXFORM::BuildPMenu()
 
 void TXFORM::FuncKeyClick(QObject *, int Key)
 {
-    if (Key >= 112 && Key <= 120)
-        CreateEDGSheet(Key - 112);
-    else if (Key == 121)
+    // The bar's keys are tagged with their numbers, 1 for F1.
+    const int key = Qt::Key_F1 + Key - 1;
+    if (const TSection *section = TSections::ByFunctionKey(key))
+        CreateEDGSheet(section->Index);
+    else if (key == Qt::Key_F10)
         close();
 }
 
@@ -579,7 +560,7 @@ void TXFORM::rsbCloseClick()
 
 void TXFORM::rsbPostClick()
 {
-    CreateEDGSheet(TABList.indexOf(PostCaption));
+    CreateEDGSheet(TSections::At(TSectionId::Post).Index);
 }
 
 void TXFORM::rsbCustClick()
