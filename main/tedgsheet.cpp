@@ -182,8 +182,6 @@ void TEDGSheet::WVBAfterCreated()
     FWVB->setDefaultContextMenusEnabled(Options.RMenuType == 0);
     if (!Options.DownloadPath.isEmpty())
         FWVB->setDefaultDownloadFolderPath(Options.DownloadPath);
-    if (Options.ColorScheme >= 0 && Options.ColorScheme <= 2)
-        FWVB->setPreferredColorScheme(Options.ColorScheme);
     if (FTabIDX >= 0 && ZoomStepList && FTabIDX < ZoomStepList->Count()
         && ZoomStepList->Items(FTabIDX) >= 0)
         FWVB->setZoomStep(ZoomStepList->Items(FTabIDX));
@@ -359,13 +357,12 @@ void TEDGSheet::WVBContextMenuRequested(QMenu *menuItems)
     FGoogleItem = FWVB->CreateContextMenuItem(tr("選択文字列を Google で検索"), this);
     if (!FGoogleItem)
         return;
-    FGoogleCmdID = FGoogleItem->data().toInt();
     menuItems->addAction(FGoogleItem);
 }
 
 void TEDGSheet::WVBCustomItemSelected(QAction *item)
 {
-    if (item && item->data().toInt() == FGoogleCmdID && item == FGoogleItem)
+    if (item && item == FGoogleItem)
         FWVB->ExecuteScript(QStringLiteral("window.getSelection().toString()"),
                             SEARCH_SELECTION_ID);
 }

@@ -30,7 +30,6 @@ public:
 
     // Adds the tab to (or removes it from, with nullptr) a tab widget.
     void setPageControl(QTabWidget *pageControl);
-    QTabWidget *PageControl() const { return FPageControl; }
     QString Caption() const { return FCaption; }
     void setCaption(const QString &caption);
 
@@ -110,7 +109,6 @@ private:
     QString FPendingURL;
     int FPendingCnt = 0;
     QPointer<QAction> FGoogleItem;
-    int FGoogleCmdID = 0;
     QPointer<QTabWidget> FPageControl;
     QString FCaption;
     TThrottle *FTitleThrottle = nullptr;

@@ -83,13 +83,11 @@ public:
     void SelectNeighbourTab(int Delta);
     TFindBar *FindBar() const { return FFindBar; }
     TZoomIndicator *ZoomIndicator() const { return FZoomIndicator; }
-    TUnreadIndicator *UnreadIndicator() const { return FUnread; }
 
     QTabWidget *PBASE() const;
     TFuncKey *FuncKey() const;
     TStatusLED *SLED() const;
     QMenu *PMenu() const { return FPMenu; }
-    bool IsFullScreenMode() const { return FIsFullScreen; }
 
     QStringList TABList;
     QStringList URLList;
@@ -121,7 +119,6 @@ private:
     TTabSleeper *FSleeper = nullptr;
     TMemoryTrim *FTrim = nullptr;
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
-    bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
     bool FTabsInitializing = false;

@@ -26,7 +26,6 @@ public:
     QString LockPath() const;
     // The names the first process may listen on, in the order tried; all
     // derive from the folder only.
-    QStringList ServerNames() const { return FServerNames; }
 
 signals:
     void ActivationRequested();
