@@ -19,6 +19,7 @@
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/japanesefont.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
@@ -35,7 +36,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -46,24 +46,13 @@
 
 TXFORM *XFORM = nullptr;
 
-namespace {
-QFont MeiryoFont(int pixelSize, bool bold)
-{
-    QFont font(QStringList{QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-}
-
 TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
-    setFont(MeiryoFont(11, false));
+    setFont(JapaneseSansFont(11, false));
     SetUpTopBar();
     resize(707, 699);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zab.png")));
@@ -117,24 +106,13 @@ TFuncKey *TXFORM::FuncKey() const
 
 void TXFORM::SetUpTopBar()
 {
-    // The reload symbol is "Q" in the Wingdings 3 symbol font; without that
-    // font the same circular arrow comes from Unicode.
-    if (QFontDatabase::families().contains(QStringLiteral("Wingdings 3"))) {
-        QFont symbol(QStringLiteral("Wingdings 3"));
-        symbol.setPixelSize(12);
-        symbol.setBold(true);
-        ui->rsbReLoad->setFont(symbol);
-    } else {
-        QFont symbol(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP")});
-        symbol.setPixelSize(14);
-        symbol.setBold(true);
-        ui->rsbReLoad->setFont(symbol);
-        ui->rsbReLoad->setCaption(QStringLiteral("\u21BB"));
-    }
+    // The circular arrow (its caption in the form) comes from whichever
+    // font of the system has it, through Qt's font fallback.
+    ui->rsbReLoad->setFont(JapaneseSansFont(14, true));
     for (TRSButton *button : {ui->rsbClose, ui->rsbPost, ui->rsbFullSCR, ui->rsbCust})
-        button->setFont(MeiryoFont(12, true));
+        button->setFont(JapaneseSansFont(12, true));
     for (TRSButton *button : {ui->rsbZoomDN, ui->rsbZoomUP})
-        button->setFont(MeiryoFont(11, true));
+        button->setFont(JapaneseSansFont(11, true));
     connect(ui->rsbReLoad, &TRSButton::clicked, this, &TXFORM::rsbReLoadClick);
     connect(ui->rsbClose, &TRSButton::clicked, this, &TXFORM::rsbCloseClick);
     connect(ui->rsbPost, &TRSButton::clicked, this, &TXFORM::rsbPostClick);

@@ -3,6 +3,7 @@
 
 #include "settings/tmeminifile.h"
 #include "settings/zabopst.h"
+#include "util/japanesefont.h"
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
@@ -12,29 +13,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
-QFont FormFont(int pixelSize, bool bold)
-{
-    QFont font;
-    // Meiryo where it exists (Windows), a Japanese font of the system elsewhere.
-    font.setFamilies({QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 TCFORM::TCFORM(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ui(std::make_unique<Ui::TCFORM>())
 {
     ui->setupUi(this);
     setFixedSize(469, 342);
-    setFont(FormFont(11, false));
-    ui->Label1->setFont(FormFont(12, true));
-    ui->lbVER->setFont(FormFont(12, true));
+    setFont(JapaneseSansFont(11, false));
+    ui->Label1->setFont(JapaneseSansFont(12, true));
+    ui->lbVER->setFont(JapaneseSansFont(12, true));
     ui->Label1->adjustSize();
     // The about panel is painted in the information colour of the palette.
     ui->Panel1->setBackgroundRole(QPalette::ToolTipBase);

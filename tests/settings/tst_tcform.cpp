@@ -1,5 +1,6 @@
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/japanesefont.h"
 #include "webview/tpermissionstore.h"
 
 #include <QButtonGroup>
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QSpinBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -222,7 +224,8 @@ private slots:
 
         const QFont font = Find(&form, "edUserID")->font();
         QCOMPARE(font.pixelSize(), 11);
-        QCOMPARE(font.families().value(0), QStringLiteral("Meiryo"));
+        QCOMPARE(font.families().value(0), JapaneseSansFamily());
+        QVERIFY(QFontDatabase::writingSystems(font.families().value(0)).contains(QFontDatabase::Japanese));
         QVERIFY(!font.bold());
         QVERIFY(Find(&form, "lbVER")->font().bold());
         QCOMPARE(Find(&form, "lbVER")->font().pixelSize(), 12);
