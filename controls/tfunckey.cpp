@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int BarHeight = 24;
-constexpr int FirstTag = 112; // virtual-key code of F1
+constexpr int FirstTag = 112; // F1's tag unless the owner sets others; the keys count on
 // Web engine hand-backs arrive a little later, possibly after another press.
 constexpr std::size_t PressMemory = 16;
 }

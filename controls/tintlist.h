@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-using TIntegerList = std::int32_t[];
 using PIntegerList = std::int32_t *;
 
 // Negative when a sorts before b, positive when after, 0 when equal.

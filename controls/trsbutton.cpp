@@ -495,8 +495,6 @@ void TRSButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click presses the button again.
     mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && FDown)
-        emit doubleClicked();
 }
 
 void TRSButton::enterEvent(QEnterEvent *event)

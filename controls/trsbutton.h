@@ -91,7 +91,6 @@ public:
 
 signals:
     void clicked();
-    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -28,7 +28,6 @@ public:
     int Count() const { return FList.size(); }
     QStringList Text() const { return FList; }
 
-    const TNotifyEvent &OnChange() const { return FOnChange; }
     void setOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
 
 private:

@@ -149,8 +149,8 @@
         <translation> Right-click menu </translation>
     </message>
     <message>
-        <source>WebView2 標準メニュー</source>
-        <translation>Standard WebView2 menu</translation>
+        <source>ブラウザー標準メニュー</source>
+        <translation>Standard browser menu</translation>
     </message>
     <message>
         <source>ＺＡＢ 独自メニュー</source>
@@ -161,8 +161,8 @@
         <translation> Open links and searches </translation>
     </message>
     <message>
-        <source>ＺＡＢ 新規タブ (WebView2) で開く</source>
-        <translation>In a new ZAB tab (WebView2)</translation>
+        <source>ＺＡＢ 新規タブで開く</source>
+        <translation>In a new ZAB tab</translation>
     </message>
     <message>
         <source>システム標準ブラウザ で開く</source>
@@ -547,8 +547,8 @@ Restart now?</translation>
         <translation> ＺＡＢ</translation>
     </message>
     <message>
-        <source>Q</source>
-        <translation>Q</translation>
+        <source>↻</source>
+        <translation>↻</translation>
     </message>
     <message>
         <source>リロード</source>

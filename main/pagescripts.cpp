@@ -12,13 +12,19 @@ namespace {
 struct PageScript {
     const char *file;
     bool TOption::*on;
+    // For the shared feature-switch script: the window's mark of this use of
+    // it and the page's switch it turns off.
+    const char *mark = nullptr;
+    const char *feature = nullptr;
 };
 
 const PageScript Scripts[] = {
     {":/scripts/hidesidebar.js", &TOption::HideSideBar},
     {":/scripts/hideads.js", &TOption::HideADS},
-    {":/scripts/revertcarousel.js", &TOption::RevCarousel},
-    {":/scripts/revertproftabs.js", &TOption::RevProfTabs},
+    {":/scripts/featureswitch.js", &TOption::RevCarousel, "__zabRevertCarouselInstalled",
+     "rweb_media_carousel_enabled"},
+    {":/scripts/featureswitch.js", &TOption::RevProfTabs, "__zabRevertProfileTabsInstalled",
+     "responsive_web_profile_redesign_enabled"},
     {":/scripts/hidegrok.js", &TOption::HideGrok},
     {":/scripts/hidewhotofollow.js", &TOption::HideWhoToFollow},
     {":/scripts/followingtab.js", &TOption::FollowingTab},
@@ -32,7 +38,12 @@ const QStringList &ScriptTexts()
         for (const PageScript &script : Scripts) {
             QFile file(QString::fromLatin1(script.file));
             file.open(QIODevice::ReadOnly);
-            list << QString::fromUtf8(file.readAll());
+            QString text = QString::fromUtf8(file.readAll());
+            if (script.feature)
+                text = text.trimmed()
+                       + QStringLiteral("('%1', '%2');\n")
+                             .arg(QLatin1String(script.mark), QLatin1String(script.feature));
+            list << text;
         }
         return list;
     }();

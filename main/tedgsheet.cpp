@@ -22,18 +22,14 @@
 #include "webview/twvloader.h"
 #include "webview/twvwindowparent.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QThread>
 #include <QWebEnginePage>
 
 namespace {
 constexpr int SEARCH_SELECTION_ID = 1001;
-const QString NotifyTab = QStringLiteral("通知");
-const QString ChatTab = QStringLiteral("チャット");
 constexpr int TitleInterval = 250;
 // Further windows asked for this soon after one opened came from the same
 // click (the engine already marks most of them as not started by the user);
@@ -161,19 +157,27 @@ void TEDGSheet::Loaded()
         BuildPopup();
     }
 
-    // The environment is made through the event loop; wait for it here, but
-    // not for an environment that has failed and will never come.
-    QPointer<TEDGSheet> self(this);
+    // The environment is made through the event loop: the browser follows it,
+    // or the error of an environment that has failed and will never come.
     TWVLoader *loader = GlobalWebView2Loader;
-    while (loader && !loader->Initialized() && !loader->InitializationError()) {
-        QApplication::processEvents(QEventLoop::AllEvents);
-        if (!self || GlobalWebView2Loader != loader)
-            return; // closed while waiting
-        QThread::msleep(10);
+    if (loader && !loader->Initialized() && !loader->InitializationError()) {
+        connect(loader, &TWVLoader::OnEnvironmentCreated, this, &TEDGSheet::CreateBrowser,
+                Qt::SingleShotConnection);
+        connect(loader, &TWVLoader::OnInitializationError, this, &TEDGSheet::CreateBrowser,
+                Qt::SingleShotConnection);
+        return;
     }
+    CreateBrowser();
+}
 
+void TEDGSheet::CreateBrowser()
+{
+    if (FBrowserCreated)
+        return;
+    FBrowserCreated = true;
     FWVBReady = false;
     FWVB->CreateBrowser(FWVP);
+    emit BrowserCreated();
 }
 
 void TEDGSheet::WVBAfterCreated()
@@ -189,8 +193,6 @@ void TEDGSheet::WVBAfterCreated()
     FWVB->setDefaultContextMenusEnabled(Options.RMenuType == 0);
     if (!Options.DownloadPath.isEmpty())
         FWVB->setDefaultDownloadFolderPath(Options.DownloadPath);
-    if (Options.ColorScheme >= 0 && Options.ColorScheme <= 2)
-        FWVB->setPreferredColorScheme(Options.ColorScheme);
     if (FTabIDX >= 0 && ZoomStepList && FTabIDX < ZoomStepList->Count()
         && ZoomStepList->Items(FTabIDX) >= 0)
         FWVB->setZoomStep(ZoomStepList->Items(FTabIDX));
@@ -318,9 +320,21 @@ void TEDGSheet::WVBDocumentTitleChanged()
     FTitleThrottle->Request();
 }
 
-bool TEDGSheet::IsBadgeTab() const
+const TSection *TEDGSheet::Section() const
 {
-    return FTabName == NotifyTab || FTabName == ChatTab;
+    return FAdHoc ? nullptr : TSections::ByName(FTabName);
+}
+
+bool TEDGSheet::IsSection(TSectionId id) const
+{
+    const TSection *section = Section();
+    return section && section->Id == id;
+}
+
+TBadgeKind TEDGSheet::Badge() const
+{
+    const TSection *section = Section();
+    return section ? section->Badge : TBadgeKind::None;
 }
 
 void TEDGSheet::ShowTitle(const QString &title)
@@ -329,9 +343,10 @@ void TEDGSheet::ShowTitle(const QString &title)
         setCaption(AdHocTabCaption(title));
         return;
     }
-    const bool notify = FTabName == NotifyTab;
-    if (!notify && FTabName != ChatTab)
+    const TBadgeKind kind = Badge();
+    if (kind == TBadgeKind::None)
         return;
+    const bool notify = kind == TBadgeKind::Notifications;
     if (title.isEmpty() || FOffX)
         return;
     QString badge = TitleBadge(WithoutInvisibles(title).simplified());
@@ -378,13 +393,12 @@ void TEDGSheet::WVBContextMenuRequested(QMenu *menuItems)
     FGoogleItem = FWVB->CreateContextMenuItem(tr("選択文字列を Google で検索"), this);
     if (!FGoogleItem)
         return;
-    FGoogleCmdID = FGoogleItem->data().toInt();
     menuItems->addAction(FGoogleItem);
 }
 
 void TEDGSheet::WVBCustomItemSelected(QAction *item)
 {
-    if (item && item->data().toInt() == FGoogleCmdID && item == FGoogleItem)
+    if (item && item == FGoogleItem)
         FWVB->ExecuteScript(QStringLiteral("window.getSelection().toString()"),
                             SEARCH_SELECTION_ID);
 }

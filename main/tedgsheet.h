@@ -4,6 +4,8 @@
 // back navigation until its page scripts are in place, and decides where
 // pages that ask for a new window go.
 
+#include "util/sections.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -29,13 +31,14 @@ public:
 
     // Adds the tab to (or removes it from, with nullptr) a tab widget.
     void setPageControl(QTabWidget *pageControl);
-    QTabWidget *PageControl() const { return FPageControl; }
     QString Caption() const { return FCaption; }
     void setCaption(const QString &caption);
 
-    // Starts the browser; later calls do nothing.
+    // Starts the browser, at once or as soon as the engine's environment is
+    // there (BrowserCreated); later calls do nothing.
     void Loaded();
     bool Started() const { return FStarted; }
+    bool BrowserAsked() const { return FBrowserCreated; }
     void NavigateTo(const QString &AURL);
     void NavigateToPendingURL();
 
@@ -44,8 +47,13 @@ public:
     int PendingCount() const { return FPendingCnt; }
     QString PendingURL() const { return FPendingURL; }
     TWVWindowParent *WindowParent() const { return FWVP; }
-    // 通知 or チャット: their titles feed the badges and the LED.
-    bool IsBadgeTab() const;
+    // The section a fixed tab shows (by its FTabName); nullptr for an
+    // ad-hoc tab.
+    const TSection *Section() const;
+    bool IsSection(TSectionId id) const;
+    TBadgeKind Badge() const;
+    // A tab whose title feeds a badge and the LED.
+    bool IsBadgeTab() const { return Badge() != TBadgeKind::None; }
     // The caption (and the badge LED) for a page title.
     void ShowTitle(const QString &title);
     // Where the page is now. A section tab's page off X shows its site above
@@ -75,11 +83,14 @@ signals:
     void LedStatusChanged(bool on);
     // The page finished loading a document (well or not).
     void PageLoadFinished();
+    // The browser was asked for, the environment being there or failed.
+    void BrowserCreated();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void CreateBrowser();
     void WVBAfterCreated();
     void WVBAddScriptCompleted(int errorCode, const QString &id);
     void WVBInitializationError(int errorCode, const QString &errorMessage);
@@ -100,10 +111,10 @@ private:
     QMenu *FPopup = nullptr;
     bool FWVBReady = false;
     bool FStarted = false;
+    bool FBrowserCreated = false;
     QString FPendingURL;
     int FPendingCnt = 0;
     QPointer<QAction> FGoogleItem;
-    int FGoogleCmdID = 0;
     QPointer<QTabWidget> FPageControl;
     QString FCaption;
     TThrottle *FTitleThrottle = nullptr;

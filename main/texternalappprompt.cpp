@@ -1,7 +1,7 @@
 #include "main/texternalappprompt.h"
 
 #include "settings/zabopst.h"
-#include "util/openwithsystemhandler.h"
+#include "webview/openwithsystemhandler.h"
 #include "webview/schemepolicy.h"
 
 #include <QPushButton>

@@ -18,7 +18,6 @@ public:
     void Block(const QString &url);
     QString Address() const { return FURL; }
     QToolButton *OpenButton() const { return FOpen; }
-    QToolButton *CloseButton() const { return FClose; }
 
 signals:
     // The user wants the blocked address after all; the bar has closed.

@@ -25,7 +25,6 @@ public:
 
     TWVView *View() const { return FView; }
     TWVPage *Page() const { return FPage; }
-    QLineEdit *OriginField() const { return FOrigin; }
     // "title — origin", or the origin alone while the page has no title.
     static QString Caption(const QString &title, const QUrl &url);
     static QString Origin(const QUrl &url);

@@ -36,7 +36,8 @@ const QString TypingProbe = QStringLiteral(
 
 bool NeverSleeps(const TEDGSheet *sheet)
 {
-    return sheet->FAdHoc || sheet->IsBadgeTab();
+    const TSection *section = sheet->Section();
+    return sheet->FAdHoc || (section && !section->MaySleep);
 }
 }
 

@@ -1,11 +1,9 @@
 #include "main/ttabstarter.h"
 
 #include "main/tedgsheet.h"
-#include "webview/twvbrowser.h"
 
 #include <QTabWidget>
 #include <QTimer>
-#include <QWebEnginePage>
 
 #include <algorithm>
 #include <vector>
@@ -46,25 +44,29 @@ void TTabStarter::Release()
 {
     FHolding = false;
     const unsigned generation = ++FGeneration;
-    QPointer<TTabStarter> self(this);
     QPointer<TEDGSheet> first = FTabs ? qobject_cast<TEDGSheet *>(FTabs->currentWidget()) : nullptr;
     if (!first) {
         StartRest(generation);
         return;
     }
-    // Waits for the engine's environment in a loop of its own: anything may
-    // happen meanwhile, the window close included.
-    first->Loaded();
-    if (!self || generation != FGeneration)
+    // From the loop, once the load's own signal handlers have run; waiting
+    // longer buys the page little and holds the other tabs back.
+    connect(first, &TEDGSheet::PageLoadFinished, this, [this, generation] {
+        QTimer::singleShot(0, this, [this, generation] { StartRest(generation); });
+    }, Qt::SingleShotConnection);
+    // The bound counts from the first browser's creation, which waits for the
+    // engine's environment, or from the first tab's end.
+    auto startBound = [this, generation] {
+        if (generation == FGeneration)
+            FBound->start(BoundMs);
+    };
+    if (first->BrowserAsked()) {
+        startBound();
         return;
-    if (first && first->WVB() && first->WVB()->Page())
-        // From the loop, once the load's own signal handlers have run; waiting
-        // longer buys the page little and holds the other tabs back.
-        connect(first->WVB()->Page(), &QWebEnginePage::loadFinished, this,
-                [this, generation] {
-                    QTimer::singleShot(0, this, [this, generation] { StartRest(generation); });
-                }, Qt::SingleShotConnection);
-    FBound->start(BoundMs);
+    }
+    connect(first, &TEDGSheet::BrowserCreated, this, startBound, Qt::SingleShotConnection);
+    connect(first, &QObject::destroyed, this, startBound, Qt::SingleShotConnection);
+    first->Loaded();
 }
 
 void TTabStarter::StartRest(unsigned generation)

@@ -1,16 +1,11 @@
 #include "main/tunreadindicator.h"
 
-#include "main/tabcaption.h"
+#include "util/sections.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <QWidget>
-
-namespace {
-const QString NotifyTab = QStringLiteral("通知");
-const QString ChatTab = QStringLiteral("チャット");
-}
 
 TUnreadIndicator::TUnreadIndicator(QWidget *window, const QIcon &icon)
     : QObject(window), FWindow(window), FIcon(icon)
@@ -50,22 +45,23 @@ void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QStr
             FBadges.remove(tab);
             Update();
         });
-    FBadges.insert(tab, {tabName, TUnreadCount::OfBadge(badge)});
+    const TSection *section = TSections::ByName(tabName);
+    FBadges.insert(tab, {section ? section->Badge : TBadgeKind::None, TUnreadCount::OfBadge(badge)});
     Update();
 }
 
-TUnreadCount TUnreadIndicator::CountOf(const QString &tabName) const
+TUnreadCount TUnreadIndicator::CountOf(TBadgeKind kind) const
 {
     TUnreadCount sum;
     for (const Badge &badge : FBadges)
-        if (badge.TabName == tabName)
+        if (badge.Kind == kind)
             sum = sum + badge.Count;
     return sum;
 }
 
 TUnreadCount TUnreadIndicator::Total() const
 {
-    return CountOf(NotifyTab) + CountOf(ChatTab);
+    return CountOf(TBadgeKind::Notifications) + CountOf(TBadgeKind::Chat);
 }
 
 QString TUnreadIndicator::ToolTip() const
@@ -74,7 +70,8 @@ QString TUnreadIndicator::ToolTip() const
         return count.IsEmpty() ? QStringLiteral("0") : count.Text();
     };
     return QStringLiteral("%1 %2 / %3 %4")
-        .arg(TabCaption(NotifyTab), text(CountOf(NotifyTab)), TabCaption(ChatTab), text(CountOf(ChatTab)));
+        .arg(TSections::At(TSectionId::Notifications).Caption(), text(CountOf(TBadgeKind::Notifications)),
+             TSections::At(TSectionId::Chat).Caption(), text(CountOf(TBadgeKind::Chat)));
 }
 
 QString TUnreadIndicator::TitleWithCount(const QString &title, const TUnreadCount &count)

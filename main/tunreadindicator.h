@@ -5,6 +5,7 @@
 // a menu, and the sum on the launcher of docks that show one.
 
 #include "util/launcherentry.h"
+#include "util/sections.h"
 #include "util/unreadcount.h"
 
 #include <QHash>
@@ -45,10 +46,10 @@ signals:
 
 private:
     struct Badge {
-        QString TabName;
+        TBadgeKind Kind;
         TUnreadCount Count;
     };
-    TUnreadCount CountOf(const QString &tabName) const;
+    TUnreadCount CountOf(TBadgeKind kind) const;
     void Update();
 
     QPointer<QWidget> FWindow;

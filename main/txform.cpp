@@ -20,13 +20,15 @@
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/japanesefont.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
-#include "util/waitwithmessages.h"
+#include "util/sections.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
+#include "webview/tpermissionstore.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvnotificationpresenter.h"
@@ -35,46 +37,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTimer>
 #include <QWebEnginePage>
 
 TXFORM *XFORM = nullptr;
-
-namespace {
-QFont MeiryoFont(int pixelSize, bool bold)
-{
-    QFont font(QStringList{QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-const QString XOrigin = QStringLiteral("https://x.com");
-const QString HomeCaption = QStringLiteral("ホーム");
-const QString PostCaption = QStringLiteral("ポスト");
-const QString NotifyCaption = QStringLiteral("通知");
-
-struct TabRow {
-    const char *caption;
-    const char *path;
-};
-const TabRow TabTable[] = {
-    {QT_TRANSLATE_NOOP("TabNames", "ホーム"), "/home"},
-    {QT_TRANSLATE_NOOP("TabNames", "プロフ"), "/%1"},
-    {QT_TRANSLATE_NOOP("TabNames", "通知"), "/notifications"},
-    {QT_TRANSLATE_NOOP("TabNames", "検索"), "/explore"},
-    {QT_TRANSLATE_NOOP("TabNames", "チャット"), "/messages"},
-    {QT_TRANSLATE_NOOP("TabNames", "リスト"), "/%1/lists"},
-    {QT_TRANSLATE_NOOP("TabNames", "履歴"), "/i/bookmarks"},
-    {QT_TRANSLATE_NOOP("TabNames", "Ｇｒｏｋ"), "/i/grok"},
-    {QT_TRANSLATE_NOOP("TabNames", "ポスト"), "/compose/post"},
-};
-}
 
 TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
 {
@@ -82,7 +53,7 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
-    setFont(MeiryoFont(11, false));
+    setFont(JapaneseSansFont(11, false));
     SetUpTopBar();
     resize(707, 699);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zab.png")));
@@ -136,24 +107,13 @@ TFuncKey *TXFORM::FuncKey() const
 
 void TXFORM::SetUpTopBar()
 {
-    // The reload symbol is "Q" in the Wingdings 3 symbol font; without that
-    // font the same circular arrow comes from Unicode.
-    if (QFontDatabase::families().contains(QStringLiteral("Wingdings 3"))) {
-        QFont symbol(QStringLiteral("Wingdings 3"));
-        symbol.setPixelSize(12);
-        symbol.setBold(true);
-        ui->rsbReLoad->setFont(symbol);
-    } else {
-        QFont symbol(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP")});
-        symbol.setPixelSize(14);
-        symbol.setBold(true);
-        ui->rsbReLoad->setFont(symbol);
-        ui->rsbReLoad->setCaption(QStringLiteral("\u21BB"));
-    }
+    // The circular arrow (its caption in the form) comes from whichever
+    // font of the system has it, through Qt's font fallback.
+    ui->rsbReLoad->setFont(JapaneseSansFont(14, true));
     for (TRSButton *button : {ui->rsbClose, ui->rsbPost, ui->rsbFullSCR, ui->rsbCust})
-        button->setFont(MeiryoFont(12, true));
+        button->setFont(JapaneseSansFont(12, true));
     for (TRSButton *button : {ui->rsbZoomDN, ui->rsbZoomUP})
-        button->setFont(MeiryoFont(11, true));
+        button->setFont(JapaneseSansFont(11, true));
     connect(ui->rsbReLoad, &TRSButton::clicked, this, &TXFORM::rsbReLoadClick);
     connect(ui->rsbClose, &TRSButton::clicked, this, &TXFORM::rsbCloseClick);
     connect(ui->rsbPost, &TRSButton::clicked, this, &TXFORM::rsbPostClick);
@@ -286,10 +246,10 @@ void TXFORM::BuildTabTable()
     // The function keys are captioned after the table, row by row.
     TStringList *captions = ui->FuncKey->CapList();
     captions->Clear();
-    for (const TabRow &row : TabTable) {
-        TABList << QString::fromUtf8(row.caption);
-        URLList << XOrigin + QString::fromUtf8(row.path).replace(QStringLiteral("%1"), Options.UserID);
-        captions->Add(TabCaption(TABList.last()));
+    for (const TSection &section : TSections::All()) {
+        TABList << section.NameText();
+        URLList << section.Address(Options.UserID);
+        captions->Add(section.Caption());
     }
     captions->Add(tr("終了"));
 }
@@ -310,7 +270,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
         auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
-        if (sheet && sheet->FTabName == name)
+        if (sheet && !sheet->FAdHoc && sheet->FTabIDX == TabIDX)
             found = i;
     }
     QPointer<TEDGSheet> sheet;
@@ -346,8 +306,7 @@ void TXFORM::OpenFirstTabSheets()
             CreateEDGSheet(position - 1);
     }
     FTabsInitializing = false;
-    const int home = TABList.indexOf(HomeCaption);
-    SetActivePage(home >= 0 ? home : 0);
+    SetActivePage(TSections::At(TSectionId::Home).Index);
     FStarter->Release();
 }
 
@@ -435,10 +394,18 @@ void TXFORM::DeleteAllTabSheets()
 void TXFORM::ReMakeAllTabSheets()
 {
     DeleteAllTabSheets();
-    WaitWithMessages(1000);
-    if (FClosed)
-        return; // the window was closed during the pause
-    OpenFirstTabSheets();
+    // The new tabs come a second later, from the event loop, which goes on
+    // meanwhile: the engine lets the old pages go first. A second rebuild
+    // asked for in the pause makes one.
+    if (!FRemake) {
+        FRemake = new QTimer(this);
+        FRemake->setSingleShot(true);
+        connect(FRemake, &QTimer::timeout, this, [this] {
+            if (!FClosed) // the window may have been closed in the pause
+                OpenFirstTabSheets();
+        });
+    }
+    FRemake->start(1000);
 }
 
 void TXFORM::PBASEChange()
@@ -446,17 +413,17 @@ void TXFORM::PBASEChange()
     TEDGSheet *sheet = ActiveSheet();
     if (!sheet)
         return;
-    const int i = TABList.indexOf(sheet->FTabName);
-    if (i >= 0 && !sheet->FTabName.isEmpty())
-        sheet->NavigateTo(URLList.at(i));
-    sheet->FViewed = !FTabsInitializing && sheet->FTabName == NotifyCaption;
+    if (const TSection *section = sheet->Section(); section && section->Index < URLList.size())
+        sheet->NavigateTo(URLList.at(section->Index));
+    sheet->FViewed = !FTabsInitializing && sheet->Badge() == TBadgeKind::Notifications;
 }
 
 void TXFORM::CustomPanelOpen()
 {
     const TOption before = Options;
     auto *dialog = new TCFORM(this);
-    dialog->SetPermissionStore(GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr);
+    if (TPermissionStore *store = GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr)
+        dialog->SetSitePermissions(!store->IsEmpty(), [store] { store->ForgetAll(); });
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
     if (!confirmed || FClosed)
@@ -499,13 +466,13 @@ void TXFORM::ShowNotificationSender(const QUrl &origin)
                             | QUrl::RemoveUserInfo);
     };
     const QUrl sender = site(origin);
-    const bool fromX = sender == site(QUrl(XOrigin));
+    const bool fromX = sender == site(QUrl(TSections::Origin()));
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
         auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
         if (!sheet || !sheet->WVB())
             continue;
-        if (fromX && sheet->FTabName == NotifyCaption) {
+        if (fromX && sheet->IsSection(TSectionId::Notifications)) {
             found = i;
             break;
         }
@@ -540,9 +507,11 @@ void TXFORM::BuildPMenu()
 
 void TXFORM::FuncKeyClick(QObject *, int Key)
 {
-    if (Key >= 112 && Key <= 120)
-        CreateEDGSheet(Key - 112);
-    else if (Key == 121)
+    // The bar's keys are tagged with their numbers, 1 for F1.
+    const int key = Qt::Key_F1 + Key - 1;
+    if (const TSection *section = TSections::ByFunctionKey(key))
+        CreateEDGSheet(section->Index);
+    else if (key == Qt::Key_F10)
         close();
 }
 
@@ -570,7 +539,7 @@ void TXFORM::rsbCloseClick()
 
 void TXFORM::rsbPostClick()
 {
-    CreateEDGSheet(TABList.indexOf(PostCaption));
+    CreateEDGSheet(TSections::At(TSectionId::Post).Index);
 }
 
 void TXFORM::rsbCustClick()

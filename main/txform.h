@@ -11,6 +11,7 @@ class TXFORM;
 }
 class QMenu;
 class QTabWidget;
+class QTimer;
 class TBrowserKeys;
 class QUrl;
 class TEDGSheet;
@@ -90,7 +91,6 @@ public:
     TFuncKey *FuncKey() const;
     TStatusLED *SLED() const;
     QMenu *PMenu() const { return FPMenu; }
-    bool IsFullScreenMode() const { return FIsFullScreen; }
 
     QStringList TABList;
     QStringList URLList;
@@ -122,7 +122,7 @@ private:
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
     TMemoryTrim *FTrim = nullptr;
-    bool FVirgin = false;          // carried without use
+    QTimer *FRemake = nullptr; // the pause before the tabs are made anew
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
     bool FTabsInitializing = false;

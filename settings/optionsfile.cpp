@@ -3,9 +3,9 @@
 #include "controls/tintlist.h"
 #include "settings/tinifile.h"
 #include "settings/tmeminifile.h"
+#include "util/useragentline.h"
 #include "util/windowbounds.h"
 #include "util/xusername.h"
-#include "webview/useragent.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -3,31 +3,17 @@
 
 #include "settings/tmeminifile.h"
 #include "settings/zabopst.h"
+#include "util/japanesefont.h"
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
+#include "util/useragentline.h"
 #include "util/xusername.h"
-#include "webview/useragent.h"
-#include "webview/tpermissionstore.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-
-namespace {
-
-QFont FormFont(int pixelSize, bool bold)
-{
-    QFont font;
-    // Meiryo where it exists (Windows), a Japanese font of the system elsewhere.
-    font.setFamilies({QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 TCFORM::TCFORM(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -35,9 +21,9 @@ TCFORM::TCFORM(QWidget *owner)
 {
     ui->setupUi(this);
     setFixedSize(469, 342);
-    setFont(FormFont(11, false));
-    ui->Label1->setFont(FormFont(12, true));
-    ui->lbVER->setFont(FormFont(12, true));
+    setFont(JapaneseSansFont(11, false));
+    ui->Label1->setFont(JapaneseSansFont(12, true));
+    ui->lbVER->setFont(JapaneseSansFont(12, true));
     ui->Label1->adjustSize();
     // The about panel is painted in the information colour of the palette.
     ui->Panel1->setBackgroundRole(QPalette::ToolTipBase);
@@ -73,18 +59,18 @@ TCFORM::TCFORM(QWidget *owner)
 
 TCFORM::~TCFORM() = default;
 
-void TCFORM::SetPermissionStore(TPermissionStore *store)
+void TCFORM::SetSitePermissions(bool anyRemembered, std::function<void()> forgetAll)
 {
-    FPermissions = store;
-    ui->btPermClear->setEnabled(FPermissions && !FPermissions->IsEmpty());
+    FForgetPermissions = std::move(forgetAll);
+    ui->btPermClear->setEnabled(anyRemembered && FForgetPermissions);
 }
 
 // Acts at once, like the dialog's folder chooser, whatever the dialog's
 // outcome: the answers are not settings of ZAB.ENV.
 void TCFORM::btPermClearClick()
 {
-    if (FPermissions)
-        FPermissions->ForgetAll();
+    if (FForgetPermissions)
+        FForgetPermissions();
     ui->btPermClear->setEnabled(false);
     ui->btCancel->setFocus();
 }

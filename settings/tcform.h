@@ -3,10 +3,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
-class TPermissionStore;
 
 namespace Ui {
 class TCFORM;
@@ -23,9 +23,10 @@ public:
     explicit TCFORM(QWidget *owner = nullptr);
     ~TCFORM() override;
 
-    // The sites' remembered permission answers, which btPermClear forgets;
-    // without one the button stays disabled.
-    void SetPermissionStore(TPermissionStore *store);
+    // The sites' remembered permission answers, which btPermClear forgets:
+    // whether there are any, and how to forget them all. Kept by the browser,
+    // so the owner hands them in; without them the button stays disabled.
+    void SetSitePermissions(bool anyRemembered, std::function<void()> forgetAll);
     // What OK says when the user id is no name of X's.
     static QString UserIDRule();
 
@@ -47,5 +48,5 @@ private:
     std::array<QCheckBox *, 8> FirstTabBoxes() const;
 
     std::unique_ptr<Ui::TCFORM> ui;
-    TPermissionStore *FPermissions = nullptr;
+    std::function<void()> FForgetPermissions;
 };

@@ -82,8 +82,8 @@ bool TIniFile::ReadBool(const QString &Section, const QString &Ident, bool Defau
 
 bool TIniFile::FindValue(const QString &Section, const QString &Ident, QString *Value) const
 {
-    // Scanned anew for each key, as the profile functions do: nothing kept
-    // per line, so a large file costs no memory beyond its text.
+    // Scanned anew for each key: nothing kept per line, so a large file
+    // costs no memory beyond its text.
     bool InSection = false;
     bool Found = false;
     ForEachTrimmedLine(FText, [&](QStringView Line) {

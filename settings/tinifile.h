@@ -1,5 +1,5 @@
 #pragma once
-// Reads the settings file by the rules of the Windows profile functions:
+// Reads the settings file by the rules its INI format has always had:
 // section and key names match without regard to case, blanks around a value
 // are dropped, a quoted value loses its quotes, a value is cut to 2047
 // characters, and a value that cannot be read as the asked kind gives the
@@ -25,7 +25,7 @@ public:
     // Read as an integer with default 1 or 0; any non-zero value is true.
     bool ReadBool(const QString &Section, const QString &Ident, bool Default) const;
 
-    // The longest value handed out, as by the profile functions.
+    // The longest value handed out; a longer one is cut.
     static constexpr int MaxValueLength = 2047;
     // Only this much of a file is read: a settings file is about a kilobyte,
     // and a stray huge file must not exhaust memory.

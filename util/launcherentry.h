@@ -14,7 +14,6 @@ public:
 
     explicit TLauncherEntry(const QString &appUri = QStringLiteral("application://zab.desktop"));
 
-    QString AppUri() const { return FAppUri; }
     QString ObjectPath() const { return FPath; }
 
     // True when the signal went out on the session bus.

@@ -165,11 +165,6 @@ bool TWVBrowser::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-bool TWVBrowser::IsVisible() const
-{
-    return FView && FView->isVisible();
-}
-
 void TWVBrowser::setIsVisible(bool visible)
 {
     if (FView)
@@ -191,11 +186,6 @@ void TWVBrowser::setDefaultDownloadFolderPath(const QString &path)
 {
     if (FView)
         FView->page()->profile()->setDownloadPath(path);
-}
-
-QString TWVBrowser::DefaultDownloadFolderPath() const
-{
-    return FView ? FView->page()->profile()->downloadPath() : QString();
 }
 
 int TWVBrowser::ZoomStep() const
@@ -326,9 +316,7 @@ QAction *TWVBrowser::CreateContextMenuItem(const QString &label, QObject *owner)
 {
     if (!FView)
         return nullptr;
-    static int commandSerial = 0;
     auto *item = new QAction(label, owner);
-    item->setData(++commandSerial);
     connect(item, &QAction::triggered, this, [this, item] { emit OnCustomItemSelected(item); });
     return item;
 }

@@ -52,15 +52,10 @@ public:
     TWVView *View() const { return FView; }
     QWebEnginePage *Page() const;
 
-    bool IsVisible() const;
     void setIsVisible(bool visible);
     bool DefaultContextMenusEnabled() const;
     void setDefaultContextMenusEnabled(bool enabled);
     void setDefaultDownloadFolderPath(const QString &path);
-    QString DefaultDownloadFolderPath() const;
-    // 0 automatic, 1 light, 2 dark; the engine takes it at its next start.
-    void setPreferredColorScheme(int scheme) { FPreferredColorScheme = scheme; }
-    int PreferredColorScheme() const { return FPreferredColorScheme; }
 
     int ZoomStep() const;
     void setZoomStep(int step);
@@ -114,7 +109,6 @@ private:
     void WireView();
 
     QPointer<TWVView> FView;
-    int FPreferredColorScheme = 0;
     int FScriptSerial = 0;
     bool FFullScreen = false;
     // The address whose renderer ended, until the tab shows an address again.

@@ -22,7 +22,6 @@ public:
     TWVPermissionRequest(const QUrl &origin, TPermissionKind kind, TPermissionStore *store,
                          Apply apply);
 
-    bool IsValid() const { return d != nullptr; }
     QUrl Origin() const;
     TPermissionKind Kind() const;
     bool Settled() const;

@@ -10,7 +10,6 @@ class TWVWindowParent : public QWidget {
 public:
     explicit TWVWindowParent(QWidget *parent = nullptr);
 
-    TWVBrowser *Browser() const { return FBrowser; }
     void setBrowser(TWVBrowser *browser) { FBrowser = browser; }
 
     // Fits the hosted view to the whole client area.

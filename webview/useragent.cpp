@@ -1,6 +1,6 @@
 #include "webview/useragent.h"
 
-#include "util/displaytext.h"
+#include "util/useragentline.h"
 
 #include <QRegularExpression>
 #include <QWebEngineProfile>
@@ -9,11 +9,6 @@ QString ChromeUserAgent(const QString &engineUserAgent)
 {
     static const QRegularExpression token(QStringLiteral("\\s*\\bQtWebEngine/\\S*"));
     return QString(engineUserAgent).remove(token).simplified();
-}
-
-QString UserAgentLine(const QString &text)
-{
-    return WithoutInvisibles(text).trimmed();
 }
 
 void ApplyUserAgent(QWebEngineProfile *profile, const QString &configured)

@@ -9,11 +9,6 @@ class QWebEngineProfile;
 // not know.
 QString ChromeUserAgent(const QString &engineUserAgent);
 
-// A user agent as one line of text: control and format characters (line
-// breaks and bidi controls above all) removed, blanks at both ends trimmed. It goes into a request header
-// and into one line of the settings file.
-QString UserAgentLine(const QString &text);
-
 // Sets the profile's user agent: the configured one, or the Chrome form of the
 // engine's default when none is configured. Every page of the profile, popups
 // included, sends it from its next request on.

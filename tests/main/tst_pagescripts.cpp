@@ -160,6 +160,7 @@ private slots:
     void userFilesRead();
     void featureSwitches_data();
     void featureSwitches();
+    void featureSwitchesStopWatching();
     void rerunDoesNotPatchTwice();
     void markedWindowLeftAlone();
 };
@@ -221,15 +222,21 @@ void TestPageScripts::cleanupTestCase()
 void TestPageScripts::textsMatchFiles()
 {
     const QString dir = QDir::cleanPath(QStringLiteral(ZAB_TEST_DATA "/../../main/scripts"));
-    const char *const files[] = {"hidesidebar.js", "hideads.js",      "revertcarousel.js",
-                                 "revertproftabs.js", "hidegrok.js",  "hidewhotofollow.js",
+    const char *const files[] = {"hidesidebar.js", "hideads.js",      "featureswitch.js",
+                                 "featureswitch.js", "hidegrok.js",  "hidewhotofollow.js",
                                  "followingtab.js", "hidecounts.js"};
     QCOMPARE(PageScriptCount(), 8);
     for (int order = 0; order < 8; ++order) {
         QFile file(dir + QLatin1Char('/') + QLatin1String(files[order]));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        QCOMPARE(PageScriptText(order).toUtf8(), file.readAll());
+        const QByteArray source = file.readAll();
+        // The two feature switches share their source, called with their own names.
+        if (order == 2 || order == 3)
+            QVERIFY(PageScriptText(order).toUtf8().startsWith(source.trimmed()));
+        else
+            QCOMPARE(PageScriptText(order).toUtf8(), source);
     }
+    QVERIFY(PageScriptText(2) != PageScriptText(3));
     QVERIFY(PageScriptText(-1).isEmpty());
     QVERIFY(PageScriptText(8).isEmpty());
 }
@@ -623,6 +630,32 @@ void TestPageScripts::featureSwitches()
     QFETCH(QString, expected);
     QVERIFY(open(Page(ReactApp), scripts));
     QTRY_COMPARE(js(AskSwitches).toString(), expected);
+}
+
+// Once the switches are patched, the page's later changes cost the scripts
+// nothing: their observers are gone.
+void TestPageScripts::featureSwitchesStopWatching()
+{
+    const QString countObservers = QStringLiteral(
+        "window.liveObservers = 0;"
+        "(function () {"
+        " var Original = window.MutationObserver;"
+        " window.MutationObserver = function (callback) {"
+        "  var o = new Original(callback), observe = o.observe.bind(o), disconnect = o.disconnect.bind(o);"
+        "  var live = false;"
+        "  o.observe = function (t, options) { if (!live) { live = true; ++window.liveObservers; } observe(t, options); };"
+        "  o.disconnect = function () { if (live) { live = false; --window.liveObservers; } disconnect(); };"
+        "  return o;"
+        " };"
+        "})();");
+    QVERIFY(open(Page(ReactApp), RevCarousel | RevProfTabs, countObservers));
+    QTRY_COMPARE(js(AskSwitches).toString(), QStringLiteral("false|false|page:other:plain"));
+    QCOMPARE(js(QStringLiteral("window.liveObservers")).toInt(), 0);
+    // Patched before the page was there to watch: no observer at all.
+    js(QStringLiteral("window.liveObservers = 0;"));
+    js(PageScriptText(2).replace(QStringLiteral("__zabRevertCarouselInstalled"), QStringLiteral("again")));
+    QCOMPARE(js(QStringLiteral("window.liveObservers + '|' + sw.isTrue('rweb_media_carousel_enabled')")).toString(),
+             QStringLiteral("0|false"));
 }
 
 void TestPageScripts::rerunDoesNotPatchTwice()

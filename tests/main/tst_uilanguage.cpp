@@ -7,6 +7,7 @@
 #include "main/tpermissionprompt.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/sections.h"
 #include "util/uilanguage.h"
 
 #include <QAbstractButton>
@@ -111,11 +112,12 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("caption");
-        const char *rows[][2] = {{"ホーム", "Home"},     {"プロフ", "Profile"},  {"通知", "Notifications"},
-                                 {"検索", "Search"},     {"チャット", "Chat"},   {"リスト", "Lists"},
-                                 {"履歴", "Bookmarks"}, {"Ｇｒｏｋ", "Grok"}, {"ポスト", "Post"}};
-        for (const auto &row : rows)
-            QTest::newRow(row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+        // Every section of the table, in its order.
+        const char *english[] = {"Home",  "Profile", "Notifications", "Search", "Chat",
+                                 "Lists", "Bookmarks", "Grok",        "Post"};
+        QCOMPARE(int(std::size(english)), TSections::Count());
+        for (const TSection &section : TSections::All())
+            QTest::newRow(english[section.Index]) << section.NameText() << QString::fromUtf8(english[section.Index]);
     }
     void englishCaptions()
     {

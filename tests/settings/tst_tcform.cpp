@@ -1,5 +1,6 @@
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/japanesefont.h"
 #include "webview/tpermissionstore.h"
 
 #include <QButtonGroup>
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QSpinBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -223,7 +225,8 @@ private slots:
 
         const QFont font = Find(&form, "edUserID")->font();
         QCOMPARE(font.pixelSize(), 11);
-        QCOMPARE(font.families().value(0), QStringLiteral("Meiryo"));
+        QCOMPARE(font.families().value(0), JapaneseSansFamily());
+        QVERIFY(QFontDatabase::writingSystems(font.families().value(0)).contains(QFontDatabase::Japanese));
         QVERIFY(!font.bold());
         QVERIFY(Find(&form, "lbVER")->font().bold());
         QCOMPARE(Find(&form, "lbVER")->font().pixelSize(), 12);
@@ -590,7 +593,7 @@ private slots:
         auto *clear = Find<QPushButton>(&form, "btPermClear");
         QCOMPARE(clear->text(), QStringLiteral("サイトの許可をすべて消去"));
         QVERIFY(!clear->isEnabled()); // nothing to forget without a store
-        form.SetPermissionStore(&store);
+        form.SetSitePermissions(!store.IsEmpty(), [&store] { store.ForgetAll(); });
         QVERIFY(clear->isEnabled());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -606,7 +609,7 @@ private slots:
         QVERIFY(DifferingFields(before, Options).isEmpty());
 
         TCFORM again;
-        again.SetPermissionStore(&store);
+        again.SetSitePermissions(!store.IsEmpty(), [&store] { store.ForgetAll(); });
         QVERIFY(!Find<QPushButton>(&again, "btPermClear")->isEnabled());
     }
 };

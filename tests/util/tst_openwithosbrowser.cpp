@@ -4,7 +4,7 @@
 
 #include "tests/util/urlcatcher.h"
 #include "util/openwithosbrowser.h"
-#include "util/openwithsystemhandler.h"
+#include "webview/openwithsystemhandler.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "util/openwithsystemhandler.h"
+#include "webview/openwithsystemhandler.h"
 
 #include "webview/schemepolicy.h"
 

@@ -1,12 +1,14 @@
-(function () {
-    if (window.__zabRevertCarouselInstalled) return;
-    window.__zabRevertCarouselInstalled = true;
-    var patched = false;
+// Turns one of the page's feature switches off, so that the page keeps its
+// earlier look. Called with the window's mark of this script and the name of
+// the switch.
+(function (installedMark, feature) {
+    if (window[installedMark]) return;
+    window[installedMark] = true;
 
     // The page's feature switches hang off the React props of the root's first
-    // element; they appear only once the page has rendered, so keep trying.
+    // element; they appear only once the page has rendered, so keep trying
+    // until they are patched.
     function patch() {
-        if (patched) return true;
         var root = document.querySelector('#react-root');
         if (!root || !root.firstElementChild) return false;
         var node = root.firstElementChild;
@@ -25,13 +27,15 @@
         if (!switches || typeof switches.isTrue !== 'function') return false;
         var isTrue = switches.isTrue;
         switches.isTrue = function (name) {
-            if (name === 'rweb_media_carousel_enabled') return false;
+            if (name === feature) return false;
             return isTrue(name);
         };
-        patched = true;
         return true;
     }
 
-    new MutationObserver(patch).observe(document, { childList: true, subtree: true });
-    patch();
-})();
+    if (patch()) return;
+    var observer = new MutationObserver(function () {
+        if (patch()) observer.disconnect();
+    });
+    observer.observe(document, { childList: true, subtree: true });
+})

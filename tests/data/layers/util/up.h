@@ -1,0 +1,3 @@
+#pragma once
+// Points up: the check must name this include.
+#include "main/txform.h"
