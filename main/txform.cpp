@@ -13,6 +13,7 @@
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/tfindbar.h"
+#include "main/tkeylistdialog.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
@@ -36,7 +37,13 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -161,6 +168,7 @@ void TXFORM::SetUpTopBar()
     connect(ui->rsbFullSCR, &TRSButton::clicked, this, &TXFORM::rsbFullSCRClick);
     connect(ui->rsbCust, &TRSButton::clicked, this, &TXFORM::rsbCustClick);
     ui->PanelTOP->installEventFilter(this);
+    ui->SLED->setStateTexts(tr("未読あり"), tr("未読なし"));
 }
 
 void TXFORM::AnchorTopBarRight()
@@ -688,11 +696,28 @@ void TXFORM::MoveFocusToEDG()
     sheet->WVB()->MoveFocus(0);
 }
 
+bool TXFORM::FocusMayMoveToPage(const QWidget *focus) const
+{
+    if (!focus)
+        return true;
+    if (focus->window() != this)
+        return false;
+    for (const QWidget *w = focus; w; w = w->parentWidget())
+        if (qobject_cast<const TFindBar *>(w))
+            return false;
+    return !(qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QAbstractSpinBox *>(focus)
+             || qobject_cast<const QTextEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus)
+             || (qobject_cast<const QComboBox *>(focus)
+                 && static_cast<const QComboBox *>(focus)->isEditable()));
+}
+
 bool TXFORM::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->PanelTOP && event->type() == QEvent::Resize)
         AnchorTopBarRight();
-    if (event->type() == QEvent::MouseMove)
+    // The focus goes into the page unless the user is typing into one of the
+    // program's own fields (the find bar, a dialog) or is in another window.
+    if (event->type() == QEvent::MouseMove && FocusMayMoveToPage(QApplication::focusWidget()))
         MoveFocusToEDG();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -769,9 +794,58 @@ void TXFORM::BrowserKeyCommand(int Command)
     case TBrowserKeys::Find:
         FindInPage();
         break;
+    case TBrowserKeys::ReloadIgnoringCache:
+        if (browser)
+            browser->RefreshIgnoringCache();
+        break;
+    case TBrowserKeys::FullScreen:
+        ToggleFullScreen();
+        break;
+    case TBrowserKeys::Settings:
+        rsbCustClick();
+        break;
+    case TBrowserKeys::TabMenu:
+        OpenTabMenu();
+        break;
+    case TBrowserKeys::KeyList:
+        ShowKeyList();
+        break;
+    case TBrowserKeys::ContextMenu:
+        OpenFocusContextMenu();
+        break;
     case TBrowserKeys::None:
         break;
     }
+}
+
+void TXFORM::OpenTabMenu()
+{
+    QTabBar *tabBar = ui->PBASE->tabBar();
+    const int index = tabBar->currentIndex();
+    if (index < 0 || !tabBar->isVisible())
+        return;
+    FPMenu->popup(tabBar->mapToGlobal(tabBar->tabRect(index).bottomLeft()));
+    FPMenu->setActiveAction(FPMenu->actions().value(0));
+}
+
+void TXFORM::OpenFocusContextMenu()
+{
+    // The page opens its own; here the menus of the window's own controls.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this || focus == ui->PBASE->tabBar()) {
+        OpenTabMenu();
+        return;
+    }
+    const QPoint at = focus->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &event);
+}
+
+void TXFORM::ShowKeyList()
+{
+    auto *dialog = new TKeyListDialog(TKeyListDialog::AllKeys(ui->FuncKey->CapListText().mid(0, 10)), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TXFORM::FindInPage()
