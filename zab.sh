@@ -10,7 +10,8 @@ PACKAGES=(cmake g++ ninja-build pkg-config python3
   fonts-noto-cjk qt6-webengine-dev-tools hunspell-en-us qt6-l10n-tools qt6-translations-l10n
   librsvg2-bin dpkg-dev file)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
-  dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap)
+  dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap
+  at-spi2-core python3-pyatspi)
 
 install_missing() {
   local missing=()

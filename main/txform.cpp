@@ -23,6 +23,7 @@
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
+#include "util/tabbaraccessible.h"
 #include "util/waitwithmessages.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
@@ -84,6 +85,7 @@ const TabRow TabTable[] = {
 
 TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
 {
+    InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
