@@ -87,9 +87,10 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
 {
     InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
+    // Maximisable: the state is kept from run to run.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFont(MeiryoFont(11, false));
     SetUpTopBar();
     resize(707, 699);
