@@ -20,6 +20,7 @@
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/desktopcolorscheme.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
@@ -211,10 +212,12 @@ void TXFORM::FormCreate()
     QStringList arguments;
     if (Options.DisableGPU)
         arguments << QStringLiteral("--disable-gpu");
-    // The engine takes the colour scheme only as a start switch.
-    if (Options.ColorScheme == 1)
+    // The engine takes the colour scheme only as a start switch; "follow the
+    // system" is the desktop's choice at this start.
+    const int scheme = Options.ColorScheme == 0 ? TDesktopColorScheme::Read() : Options.ColorScheme;
+    if (scheme == TDesktopColorScheme::Light)
         arguments << QStringLiteral("--blink-settings=preferredColorScheme=1");
-    else if (Options.ColorScheme == 2)
+    else if (scheme == TDesktopColorScheme::Dark)
         arguments << QStringLiteral("--blink-settings=preferredColorScheme=0");
     loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
     loader->DefaultBrowserArguments = QuietEngineSwitches();
