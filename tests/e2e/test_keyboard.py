@@ -96,6 +96,17 @@ class WithoutAMouse(KeyboardTestCase):
         h.key(win, "Down", "Return")  # "このタブの URL だけを コピーする"
         h.wait_for_clipboard("https://x.com/compose/post")
 
+        # Back out of the page onto the tab strip: there Menu opens the tab menu.
+        h.click(win, 300, 300)
+        h.key(win, "shift+Tab")
+        before = {w for w, _ in h.windows()}
+        mark = h.server.mark()
+        h.key(win, "Menu")
+        zh.wait_until(lambda: self.new_windows(before), what="the tab menu")
+        h.key(win, "Escape")
+        zh.wait_until(lambda: not self.new_windows(before), what="the tab menu closed")
+        self.assertEqual(h.server.find_reports(kind="menu", since=mark), [])
+
         # F11 switches the window full screen and back.
         h.start_window_manager()
         screen = (0, 0) + h.screen_size()
