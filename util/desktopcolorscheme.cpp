@@ -21,16 +21,21 @@ QVariant Unwrapped(QVariant value)
     return value;
 }
 
-bool AskPortal(const QString &method, QVariant *value)
+// The answer of the portal to `method`, false without one; `unknownMethod`
+// tells a portal that lacks the method from one that is not there.
+bool AskPortal(const QString &method, QVariant *value, bool *unknownMethod)
 {
+    *unknownMethod = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, method);
     call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
     const QDBusMessage reply = bus.call(call, QDBus::Block, PortalTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        *unknownMethod = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod");
         return false;
+    }
     *value = Unwrapped(reply.arguments().constFirst());
     return true;
 }
@@ -72,7 +77,9 @@ TDesktopColorScheme::TScheme TDesktopColorScheme::FromPortal()
 {
     // ReadOne is the portal's current call; older portals have only Read.
     QVariant value;
-    if (!AskPortal(QStringLiteral("ReadOne"), &value) && !AskPortal(QStringLiteral("Read"), &value))
+    bool unknownMethod = false;
+    if (!AskPortal(QStringLiteral("ReadOne"), &value, &unknownMethod)
+        && !(unknownMethod && AskPortal(QStringLiteral("Read"), &value, &unknownMethod)))
         return Unknown;
     bool ok = false;
     const uint scheme = value.toUInt(&ok);
