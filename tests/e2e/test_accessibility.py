@@ -45,9 +45,9 @@ def showing(n):
 
 
 class ScreenReader(zh.ZabTestCase):
-    def start(self, bus, env=None):
+    def start(self, bus, env=None, page=PAGE):
         h = self.h
-        h.server.set_page("/home", html=PAGE)
+        h.server.set_page("/home", html=page)
         h.make_cache()
         h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10100000"}})
         h.start(env={**bus.env(), **(env or {})})
@@ -145,6 +145,31 @@ class ScreenReader(zh.ZabTestCase):
                         self.assertNotEqual(spins[0], spins[1])
                     h.key(dialog, "Escape")
                     h.wait_for_window_gone(dialog)
+
+    def test_downloads_list_names_each_download(self):
+        h = self.h
+        names = ("first.txt", "second.txt")
+        for name in names:
+            h.server.set_page(f"/dl/{name}", html=f"payload {name}", report=False,
+                              headers={"Content-Type": "application/octet-stream",
+                                       "Content-Disposition": f'attachment; filename="{name}"'})
+        links = "".join(f'<a href="/dl/{n}" style="display:block;height:50px;margin:10px">{n}</a>'
+                        for n in names)
+        with a11ybus.ScreenReaderBus() as bus:
+            win = self.start(bus, page=zh.html_page("Home", links))
+            for i, name in enumerate(names):
+                h.click(win, 100, 37 + 28 + 10 + 25 + 60 * i)
+                h.server.wait_for_request(f"/dl/{name}")
+            view = h.wait_for_window("ダウンロード", main=False)
+            _, nodes = zh.wait_until(lambda: (lambda w: w if sum(
+                n["role"] == "push button" and n["name"].endswith("を開く") for n in w[1]) == 2
+                else None)(self.window(bus, "ダウンロード")), 20, "both downloads listed")
+            self.assertIn("ダウンロードの一覧", [n["name"] for n in nodes])
+            controls = own_controls(nodes)
+            self.assert_named_apart(controls, "downloads")
+            self.assertEqual(sorted(n["name"] for n in controls if n["name"].endswith("を開く")),
+                             [f"{n} を開く" for n in names])
+            h.key(view, "Escape")
 
 
 if __name__ == "__main__":
