@@ -25,6 +25,7 @@
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
 #include "util/tabbaraccessible.h"
+#include "util/textentry.h"
 #include "util/waitwithmessages.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
@@ -36,16 +37,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFileInfo>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -711,10 +707,7 @@ bool TXFORM::FocusMayMoveToPage(const QWidget *focus) const
     for (const QWidget *w = focus; w; w = w->parentWidget())
         if (qobject_cast<const TFindBar *>(w))
             return false;
-    return !(qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QAbstractSpinBox *>(focus)
-             || qobject_cast<const QTextEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus)
-             || (qobject_cast<const QComboBox *>(focus)
-                 && static_cast<const QComboBox *>(focus)->isEditable()));
+    return !IsTextEntry(focus);
 }
 
 bool TXFORM::eventFilter(QObject *watched, QEvent *event)
@@ -849,7 +842,8 @@ void TXFORM::OpenFocusContextMenu()
 
 void TXFORM::ShowKeyList()
 {
-    auto *dialog = new TKeyListDialog(TKeyListDialog::AllKeys(ui->FuncKey->CapListText().mid(0, 10)), this);
+    const QStringList captions = ui->FuncKey->CapListText().mid(0, ui->FuncKey->KeyCount());
+    auto *dialog = new TKeyListDialog(TKeyListDialog::AllKeys(captions), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
