@@ -9,11 +9,13 @@ import zabharness as zh
 
 MAIN = "ver 0.43"
 PAGE = zh.html_page("Home", "<h1>Timeline of the day</h1><p>text</p>")
-# Roles of controls that a user operates.
-INTERACTIVE = {"push button", "toggle button", "check box", "radio button", "page tab", "text",
+# Roles of controls that a user operates ("push button" is "button" in
+# AT-SPI 2.5x).
+BUTTONS = {"push button", "button"}
+INTERACTIVE = BUTTONS | {"toggle button", "check box", "radio button", "page tab", "text",
                "spin button", "combo box", "password text", "slider", "table", "list",
                "tree table", "entry"}
-PRESSED = {"push button", "toggle button", "check box", "radio button", "page tab"}
+PRESSED = BUTTONS | {"toggle button", "check box", "radio button", "page tab"}
 
 
 def windows_of(nodes):
@@ -162,7 +164,7 @@ class ScreenReader(zh.ZabTestCase):
                 h.server.wait_for_request(f"/dl/{name}")
             view = h.wait_for_window("ダウンロード", main=False)
             _, nodes = zh.wait_until(lambda: (lambda w: w if sum(
-                n["role"] == "push button" and n["name"].endswith("を開く") for n in w[1]) == 2
+                n["role"] in BUTTONS and n["name"].endswith("を開く") for n in w[1]) == 2
                 else None)(self.window(bus, "ダウンロード")), 20, "both downloads listed")
             self.assertIn("ダウンロードの一覧", [n["name"] for n in nodes])
             controls = own_controls(nodes)
