@@ -159,6 +159,19 @@ class LaptopScreens(BoundsTestCase):
         self.assertAlmostEqual(height, 699 * 1.5, delta=2)
         self.assertEqual(x, 150)
 
+    def test_round_buttons_are_smooth_at_150_percent(self):
+        h = self.h
+        self.on_screen(1920, 1080, window_manager=False)
+        win = self.start_with(None, env={"QT_SCALE_FACTOR": "1.5"})
+        # Across the left rim of the reload button (8, 5, 26 x 26 on the top
+        # bar), mid-height, in device pixels: besides the bar's background
+        # and the button's own colours, blended ones where the edge runs.
+        y = int((5 + 13) * 1.5)
+        background = h.pixel(4, y, win)
+        whole = {background, (0xA0, 0xA0, 0xA0), (0xFF, 0xFF, 0xFF), (0xF0, 0xF0, 0xF0)}
+        rim = [h.pixel(x, y, win) for x in range(10, 18)]
+        self.assertTrue(set(rim) - whole, f"only whole colours across the rim: {rim}")
+
     def test_stored_beyond_an_unplugged_monitor_comes_back_and_fits(self):
         h = self.h
         self.on_screen(1366, 768, window_manager=False)
