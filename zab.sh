@@ -12,7 +12,8 @@ PACKAGES=(cmake g++ ninja-build pkg-config python3
 # The Japanese sans-serif font is asked of fontconfig.
 PACKAGES+=(libfontconfig-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
-  dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap)
+  dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap
+  at-spi2-core python3-pyatspi)
 
 install_missing() {
   local missing=()

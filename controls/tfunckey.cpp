@@ -10,6 +10,8 @@ constexpr int BarHeight = 24;
 constexpr int FirstTag = 112; // F1's tag unless the owner sets others; the keys count on
 // Web engine hand-backs arrive a little later, possibly after another press.
 constexpr std::size_t PressMemory = 16;
+constexpr Qt::KeyboardModifiers ChordModifiers =
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
 }
 
 TFuncKey::TFuncKey(QWidget *parent)
@@ -114,6 +116,9 @@ void TFuncKey::CapListChange()
         TFKeyButton *key = FKey[i];
         const QString caption = FCapList->Strings(i);
         key->setText(caption);
+        // Said with its key: "F1 ホーム".
+        const QString keyName = QStringLiteral("F%1").arg(i + 1);
+        key->setAccessibleName(caption.isEmpty() ? keyName : keyName + QLatin1Char(' ') + caption);
         if (caption.isEmpty())
             key->setEnabled(FBlankClickable);
         else
@@ -180,8 +185,10 @@ void TFuncKey::ArrangeKeys()
             left += F + r;
         }
         // Keys from KeyCount on start at the right edge or beyond: outside
-        // the bar, but neither hidden nor disabled.
+        // the bar, hidden there (no screen reader finds a button nobody sees),
+        // but not disabled: they still answer to their function keys.
         FKey[i]->setGeometry(left, 0, w, height());
+        FKey[i]->setVisible(i < K);
     }
 }
 
@@ -202,7 +209,9 @@ bool TFuncKey::eventFilter(QObject *watched, QEvent *event)
             if (type == QEvent::KeyRelease) {
                 if (!FRecentPresses.empty() && FRecentPresses.back().Key == code)
                     FLastPressReleased = true;
-            } else if (IsNewPress(keyEvent)) {
+            } else if (IsNewPress(keyEvent) && !(keyEvent->modifiers() & ChordModifiers)) {
+                // With a modifier the key means something else (Shift+F10 the
+                // context menu, Ctrl+F5 a reload without the cache).
                 AppKeyHook(code - Qt::Key_F1);
             }
         }

@@ -16,8 +16,8 @@ using TFKeyClickEvent = std::function<void(QObject *Sender, int Key)>;
 
 // A bar of twelve function keys, docked along the bottom of a window by its
 // parent's layout. Captions, tags and hints come from three string lists; a
-// press of F1 to F12 anywhere in the application clicks the key at the same
-// position, and both roads end in OnClick.
+// press of F1 to F12 without a modifier anywhere in the application clicks the
+// key at the same position, and both roads end in OnClick.
 class TFuncKey : public QFrame
 {
     Q_OBJECT

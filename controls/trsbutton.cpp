@@ -1,10 +1,15 @@
 #include "controls/trsbutton.h"
 
+#include "controls/taccessiblecontrols.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -20,6 +25,18 @@ const QColor TRSButton::clBtnHighlight(0xFF, 0xFF, 0xFF);
 namespace {
 
 const QColor DisabledText(0x80, 0x80, 0x80);
+// The focus ring: the desktop's usual focus blue, seen on any face colour.
+const QColor FocusRing(0x00, 0x78, 0xD7);
+
+// Device pixels per pixel of what the painter paints on (a widget's screen,
+// or the image it is rendered into).
+qreal DeviceRatio(QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice()
+                                                                 : painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
 
 // Whether the centre of pixel (x, y) lies strictly inside the ellipse
 // inscribed in R. Hit test, clip and outline all use this one rule, so what
@@ -108,6 +125,8 @@ TRSButton::TRSButton(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::ButtonText);
     setGeometry(0, 0, 50, 50);
+    setFocusPolicy(Qt::TabFocus);
+    InstallControlsAccessibility();
 }
 
 TRSButton::~TRSButton() = default;
@@ -340,8 +359,12 @@ void TRSButton::paintEvent(QPaintEvent *)
         highlight = clBtnHighlight;
     }
 
-    const QRegion ellipse = EllipseRegion(R);
     QPainter painter(this);
+    if (DeviceRatio(painter) > 1.0) {
+        PaintSmooth(painter, face, pressed, outline, shadow, highlight, styled);
+        return;
+    }
+    const QRegion ellipse = EllipseRegion(R);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(ellipse);
 
@@ -376,6 +399,67 @@ void TRSButton::paintEvent(QPaintEvent *)
 
     painter.setClipRegion(ellipse);
     DrawCaption(painter, R, FState);
+    DrawFocusRing(painter);
+}
+
+void TRSButton::PaintSmooth(QPainter &painter, const QColor &face, const QColor &pressed,
+                            const QColor &outline, const QColor &shadow,
+                            const QColor &highlight, bool styled)
+{
+    // The same parts as pixel by pixel, as shapes: the engine blends their
+    // edges into the device pixels.
+    const QRectF R = rect();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    if (styled) {
+        QLinearGradient gradient(R.topLeft(), R.bottomLeft());
+        gradient.setColorAt(0, face);
+        gradient.setColorAt(1, pressed);
+        painter.setBrush(gradient);
+    } else if (FState == bsExclusive) {
+        if (FPattern.isNull())
+            CreatePattern();
+        painter.setBrush(QBrush(FPattern));
+    } else {
+        painter.setBrush(face);
+    }
+    painter.drawEllipse(R);
+
+    const bool sunken = FState == bsDown || FState == bsExclusive;
+    const QRectF R1 = R.adjusted(1, 1, -1, -1);
+    const double cx = R1.center().x(), cy = R1.center().y();
+    const double w1 = int(R1.width()), h1 = int(R1.height());
+    const double from = ScreenAngle(R1.x() + int(w1) / 5 - cx, R1.y() + 4 * (int(h1) / 5) - cy);
+    const double to = ScreenAngle(R1.x() + 4 * (int(w1) / 5) - cx, R1.y() + int(h1) / 5 - cy);
+    double span = to - from;
+    if (span <= 0)
+        span += 360.0;
+    const QRectF arcRect = R1.adjusted(1, 1, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(sunken ? highlight : shadow, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(arcRect, int(from * 16), int(span * 16));
+    painter.setPen(QPen(sunken ? shadow : highlight, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(arcRect, int((from + span) * 16), int((360.0 - span) * 16));
+    painter.setPen(QPen(outline, 1));
+    painter.drawEllipse(R.adjusted(0.5, 0.5, -0.5, -0.5));
+
+    QPainterPath inside;
+    inside.addEllipse(R);
+    painter.setClipPath(inside);
+    DrawCaption(painter, rect(), FState);
+    DrawFocusRing(painter);
+}
+
+void TRSButton::DrawFocusRing(QPainter &painter)
+{
+    if (!hasFocus())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FocusRing, 2));
+    painter.drawEllipse(QRectF(rect()).adjusted(3, 3, -3, -3));
+    painter.restore();
 }
 
 void TRSButton::DrawCaption(QPainter &painter, const QRect &R0, TButtonState S)
@@ -495,6 +579,76 @@ void TRSButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click presses the button again.
     mousePressEvent(event);
+}
+
+void TRSButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!plain || !isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // Pressed while held, clicked when let go, as a push button.
+        if (!event->isAutoRepeat() && !FDown) {
+            FSpaceDown = true;
+            FState = bsDown;
+            update();
+        }
+        event->accept();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            Press();
+        event->accept();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TRSButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !FSpaceDown) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    FSpaceDown = false;
+    FState = FDown ? bsExclusive : bsUp;
+    update();
+    event->accept();
+    Press();
+}
+
+void TRSButton::Press()
+{
+    if (!isEnabled())
+        return;
+    if (FGroupIndex != 0) {
+        setDown(!FDown);
+        FState = FDown ? bsExclusive : bsUp;
+        update();
+    }
+    emit clicked();
+}
+
+void TRSButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TRSButton::focusOutEvent(QFocusEvent *event)
+{
+    if (FSpaceDown) {
+        // Let go elsewhere: no click.
+        FSpaceDown = false;
+        FState = FDown ? bsExclusive : bsUp;
+    }
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TRSButton::enterEvent(QEnterEvent *event)

@@ -1,7 +1,10 @@
 #pragma once
 // A push button in the shape of the ellipse inscribed in its rectangle. It
 // paints, and reacts to the mouse, only inside that ellipse; it can latch down
-// as a member of a group of round buttons of one parent.
+// as a member of a group of round buttons of one parent. It takes the focus by
+// the Tab key only (a click leaves the focus where it was), shows a ring while
+// it has it, and is pressed by Space or Return. At one device pixel per pixel
+// it is drawn pixel by pixel; on denser screens with smooth edges.
 
 #include <QColor>
 #include <QImage>
@@ -74,6 +77,9 @@ public:
 
     // Raises clicked() only while the mouse cursor is over the ellipse.
     void Click();
+    // A press by the keyboard or a screen reader: what a click inside the
+    // ellipse does, wherever the cursor is.
+    void Press();
     bool InEllipse(int X, int Y) const;
     // Tells the other round buttons of the parent in the same group about this
     // one, releasing them when this one is latched.
@@ -98,6 +104,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -110,6 +120,11 @@ private:
     bool CaptionStyled() const;
     bool Hot() const;
     void DrawCaption(QPainter &painter, const QRect &R0, TButtonState S);
+    void PaintSmooth(QPainter &painter, const QColor &face, const QColor &pressed,
+                     const QColor &outline, const QColor &shadow, const QColor &highlight,
+                     bool styled);
+    void DrawFocusRing(QPainter &painter);
+
 
     bool FAllowAllUp = false;
     QColor FBackFont = Qt::yellow;
@@ -128,6 +143,7 @@ private:
     QString FCaption;
     QColor FFontColor = Qt::black;
     int FShortcutId = 0;
+    bool FSpaceDown = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TRSButton::TStyleElements)

@@ -1,5 +1,8 @@
 #include "controls/tstatusled.h"
 
+#include "controls/taccessiblecontrols.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QPolygon>
 
@@ -69,6 +72,15 @@ TStatusLED::TStatusLED(QWidget *parent)
 {
     setAutoFillBackground(false);
     resize(24, 13);
+    InstallControlsAccessibility();
+}
+
+void TStatusLED::setStateTexts(const QString &on, const QString &off)
+{
+    FOnText = on;
+    FOffText = off;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TStatusLED::setStatus(bool value)
@@ -77,6 +89,8 @@ void TStatusLED::setStatus(bool value)
         return;
     FStatus = value;
     repaint();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TStatusLED::setColor(const QColor &value)

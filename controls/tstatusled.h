@@ -4,6 +4,7 @@
 // wide.
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 class TStatusLED : public QWidget
@@ -20,6 +21,10 @@ public:
     QColor color() const { return FColor; }
     void setColor(const QColor &value);
 
+    // What a screen reader says of the lamp lit and not lit, after its name.
+    void setStateTexts(const QString &on, const QString &off);
+    QString StateText() const { return FStatus ? FOnText : FOffText; }
+
     QSize sizeHint() const override { return QSize(24, 13); }
 
 public slots:
@@ -32,4 +37,6 @@ protected:
 private:
     bool FStatus = false;
     QColor FColor = QColor(0x00, 0xFF, 0x00);
+    QString FOnText;
+    QString FOffText;
 };

@@ -315,6 +315,18 @@
         <source>開くとプログラムとして動く種類のファイルです。保存しますか?</source>
         <translation>This kind of file runs as a program when opened. Keep it?</translation>
     </message>
+    <message>
+        <source>ダウンロードの一覧</source>
+        <translation>List of downloads</translation>
+    </message>
+    <message>
+        <source>%1 を開く</source>
+        <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>%1 のフォルダを表示</source>
+        <translation>Show the folder of %1</translation>
+    </message>
 </context>
 <context>
     <name>TEDGSheet</name>
@@ -409,6 +421,81 @@
     </message>
 </context>
 <context>
+    <name>TKeyListDialog</name>
+    <message>
+        <source>キー一覧</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>全画面表示の切り替え</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message>
+        <source>リロード</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>キャッシュを使わずにリロード</source>
+        <translation>Reload, bypassing the cache</translation>
+    </message>
+    <message>
+        <source>タブ削除</source>
+        <translation>Close the tab</translation>
+    </message>
+    <message>
+        <source>次のタブ、前のタブ</source>
+        <translation>Next tab, previous tab</translation>
+    </message>
+    <message>
+        <source>戻る、進む</source>
+        <translation>Back, forward</translation>
+    </message>
+    <message>
+        <source>ページ内検索</source>
+        <translation>Find in page</translation>
+    </message>
+    <message>
+        <source>拡大、縮小、100%</source>
+        <translation>Zoom in, zoom out, 100%</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>環境設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>タブメニュー</source>
+        <translation>Tab menu</translation>
+    </message>
+    <message>
+        <source>フォーカスのある場所のメニュー</source>
+        <translation>Menu of the focused place</translation>
+    </message>
+    <message>
+        <source>次のボタン、前のボタンへ</source>
+        <translation>To the next, previous button</translation>
+    </message>
+    <message>
+        <source>フォーカスのあるボタンを押す</source>
+        <translation>Press the focused button</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>
@@ -468,6 +555,14 @@
     <message>
         <source>ポップアップをブロックしました: </source>
         <translation>Pop-up blocked: </translation>
+    </message>
+    <message>
+        <source>ポップアップを開く</source>
+        <translation>Open the pop-up</translation>
+    </message>
+    <message>
+        <source>ポップアップの通知を閉じる</source>
+        <translation>Close the pop-up notice</translation>
     </message>
 </context>
 <context>
@@ -637,6 +732,14 @@ Restart now?</translation>
     <message>
         <source>このタブを 削除する</source>
         <translation>Close this tab</translation>
+    </message>
+    <message>
+        <source>未読あり</source>
+        <translation>unread</translation>
+    </message>
+    <message>
+        <source>未読なし</source>
+        <translation>nothing unread</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWebEngineView>
 #include <QWidget>
+
+namespace {
+bool InsidePage(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QWebEngineView *>(widget))
+            return true;
+    return false;
+}
+}
 
 TBrowserKeys::TBrowserKeys(QWidget *window, Handler handler)
     : QObject(window), FWindow(window), FHandler(std::move(handler))
@@ -23,10 +34,28 @@ TBrowserKeys::Command TBrowserKeys::CommandOf(int key, Qt::KeyboardModifiers mod
     const bool ctrl = mods == Qt::ControlModifier;
     const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
     const bool alt = mods == Qt::AltModifier;
+    const bool shift = mods == Qt::ShiftModifier;
+    const bool plain = mods == Qt::NoModifier;
 
     switch (key) {
     case Qt::Key_R:
-        return ctrl ? Reload : None;
+        return ctrl ? Reload : ctrlShift ? ReloadIgnoringCache : None;
+    case Qt::Key_F5:
+        return ctrl || shift ? ReloadIgnoringCache : None;
+    case Qt::Key_F11:
+        return plain ? FullScreen : None;
+    case Qt::Key_Comma:
+        return ctrl ? Settings : None;
+    case Qt::Key_T:
+        return alt ? TabMenu : None;
+    // Ctrl+? is Ctrl+Shift+/ on a US keyboard.
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return ctrl || ctrlShift ? KeyList : None;
+    case Qt::Key_F10:
+        return shift ? ContextMenu : None;
+    case Qt::Key_Menu:
+        return plain ? ContextMenu : None;
     case Qt::Key_W:
         return ctrl ? CloseTab : None;
     case Qt::Key_F:
@@ -65,7 +94,8 @@ bool TBrowserKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const Command command = CommandOf(key->key(), key->modifiers());
-    if (command == None)
+    // The engine opens the page's own menu for these keys.
+    if (command == None || (command == ContextMenu && InsidePage(widget)))
         return false;
     key->accept();
     // Claimed at the override, so no shortcut of a widget takes it; acted

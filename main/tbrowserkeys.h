@@ -1,9 +1,11 @@
 #pragma once
 // The keys every browser shares (reload, close the tab, zoom, back and
-// forward, the next tab, find), for one window. They are caught before the
+// forward, the next tab, find, full screen) and the program's own (settings,
+// the tab menu, the list of keys), for one window. They are caught before the
 // focused widget sees them, so they work with the focus inside a page, whose
-// engine widget takes every key for itself. Plain keys and the function keys
-// are left alone: the page and the function-key bar have them.
+// engine widget takes every key for itself. Plain keys and the plain function
+// keys of the bar are left alone: the page and the function-key bar have them.
+// The context-menu keys (Shift+F10, Menu) inside a page are the page's.
 
 #include <QObject>
 
@@ -27,6 +29,12 @@ public:
         NextTab,
         PreviousTab,
         Find,
+        ReloadIgnoringCache,
+        FullScreen,
+        Settings,
+        TabMenu,
+        KeyList,
+        ContextMenu,
     };
     using Handler = std::function<void(Command)>;
 

@@ -39,6 +39,7 @@ TDownloadsView::TDownloadsView(TWVDownloadManager *manager, QWidget *window)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     auto *inner = new QWidget(scroll);
+    inner->setAccessibleName(tr("ダウンロードの一覧"));
     FList = new QVBoxLayout(inner);
     FList->setContentsMargins(0, 0, 0, 0);
     FList->addStretch(1);
@@ -189,6 +190,10 @@ void TDownloadsView::UpdateRow(int id)
     row.Name->setToolTip(e->Path());
     row.Site->setText(e->Site.isEmpty() ? QString() : tr("%1 から").arg(e->Site));
     row.Site->setVisible(!e->Site.isEmpty());
+    // A reader tells the rows apart by their files.
+    row.Bar->setAccessibleName(e->FileName);
+    row.Open->setAccessibleName(tr("%1 を開く").arg(e->FileName));
+    row.Folder->setAccessibleName(tr("%1 のフォルダを表示").arg(e->FileName));
     const bool done = e->State == TWVDownloadManager::Done;
     const bool waiting = e->State == TWVDownloadManager::Unconfirmed;
     row.Keep->setVisible(waiting);

@@ -22,6 +22,7 @@ TFindBar::TFindBar(QWidget *host) : QFrame(host)
     FEdit = new QLineEdit(this);
     FEdit->setObjectName(QStringLiteral("edFind"));
     FEdit->setPlaceholderText(tr("ページ内検索"));
+    FEdit->setAccessibleName(tr("ページ内検索"));
     FEdit->setMinimumWidth(180);
     FEdit->installEventFilter(this);
     FCount = new QLabel(this);
@@ -33,6 +34,7 @@ TFindBar::TFindBar(QWidget *host) : QFrame(host)
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);
         b->setToolTip(tip);
+        b->setAccessibleName(tip);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         return b;

@@ -26,9 +26,11 @@ TPopupNotice::TPopupNotice(QWidget *parent) : QFrame(parent)
     FText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FOpen = new QToolButton(this);
     FOpen->setText(tr("開く"));
+    FOpen->setAccessibleName(tr("ポップアップを開く"));
     FClose = new QToolButton(this);
     FClose->setText(QStringLiteral("×"));
     FClose->setToolTip(tr("閉じる"));
+    FClose->setAccessibleName(tr("ポップアップの通知を閉じる"));
     FClose->setAutoRaise(true);
     row->addWidget(FText, 1);
     row->addWidget(FOpen);

@@ -14,17 +14,21 @@
 #include "main/tedgsheet.h"
 #include "main/tfindbar.h"
 #include "main/tfullscreennotice.h"
+#include "main/tkeylistdialog.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/zabopst.h"
+#include "util/desktopcolorscheme.h"
 #include "util/japanesefont.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
 #include "util/sections.h"
+#include "util/tabbaraccessible.h"
+#include "util/textentry.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
@@ -36,6 +40,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -49,10 +54,12 @@ TXFORM *XFORM = nullptr;
 
 TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
 {
+    InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
+    // Maximisable: the state is kept from run to run.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFont(JapaneseSansFont(11, false));
     SetUpTopBar();
     resize(707, 699);
@@ -122,6 +129,7 @@ void TXFORM::SetUpTopBar()
     connect(ui->rsbFullSCR, &TRSButton::clicked, this, &TXFORM::rsbFullSCRClick);
     connect(ui->rsbCust, &TRSButton::clicked, this, &TXFORM::rsbCustClick);
     ui->PanelTOP->installEventFilter(this);
+    ui->SLED->setStateTexts(tr("未読あり"), tr("未読なし"));
 }
 
 void TXFORM::AnchorTopBarRight()
@@ -161,10 +169,12 @@ void TXFORM::FormCreate()
     QStringList arguments;
     if (Options.DisableGPU)
         arguments << QStringLiteral("--disable-gpu");
-    // The engine takes the colour scheme only as a start switch.
-    if (Options.ColorScheme == 1)
+    // The engine takes the colour scheme only as a start switch; "follow the
+    // system" is the desktop's choice at this start.
+    const int scheme = Options.ColorScheme == 0 ? TDesktopColorScheme::Read() : Options.ColorScheme;
+    if (scheme == TDesktopColorScheme::Light)
         arguments << QStringLiteral("--blink-settings=preferredColorScheme=1");
-    else if (Options.ColorScheme == 2)
+    else if (scheme == TDesktopColorScheme::Dark)
         arguments << QStringLiteral("--blink-settings=preferredColorScheme=0");
     loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
     loader->DefaultBrowserArguments = QuietEngineSwitches();
@@ -662,11 +672,25 @@ void TXFORM::MoveFocusToEDG()
     sheet->WVB()->MoveFocus(0);
 }
 
+bool TXFORM::FocusMayMoveToPage(const QWidget *focus) const
+{
+    if (!focus)
+        return true;
+    if (focus->window() != this)
+        return false;
+    for (const QWidget *w = focus; w; w = w->parentWidget())
+        if (qobject_cast<const TFindBar *>(w))
+            return false;
+    return !IsTextEntry(focus);
+}
+
 bool TXFORM::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->PanelTOP && event->type() == QEvent::Resize)
         AnchorTopBarRight();
-    if (event->type() == QEvent::MouseMove)
+    // The focus goes into the page unless the user is typing into one of the
+    // program's own fields (the find bar, a dialog) or is in another window.
+    if (event->type() == QEvent::MouseMove && FocusMayMoveToPage(QApplication::focusWidget()))
         MoveFocusToEDG();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -744,9 +768,59 @@ void TXFORM::BrowserKeyCommand(int Command)
     case TBrowserKeys::Find:
         FindInPage();
         break;
+    case TBrowserKeys::ReloadIgnoringCache:
+        if (browser)
+            browser->RefreshIgnoringCache();
+        break;
+    case TBrowserKeys::FullScreen:
+        ToggleFullScreen();
+        break;
+    case TBrowserKeys::Settings:
+        rsbCustClick();
+        break;
+    case TBrowserKeys::TabMenu:
+        OpenTabMenu();
+        break;
+    case TBrowserKeys::KeyList:
+        ShowKeyList();
+        break;
+    case TBrowserKeys::ContextMenu:
+        OpenFocusContextMenu();
+        break;
     case TBrowserKeys::None:
         break;
     }
+}
+
+void TXFORM::OpenTabMenu()
+{
+    QTabBar *tabBar = ui->PBASE->tabBar();
+    const int index = tabBar->currentIndex();
+    if (index < 0 || !tabBar->isVisible())
+        return;
+    FPMenu->popup(tabBar->mapToGlobal(tabBar->tabRect(index).bottomLeft()));
+    FPMenu->setActiveAction(FPMenu->actions().value(0));
+}
+
+void TXFORM::OpenFocusContextMenu()
+{
+    // The page opens its own; here the menus of the window's own controls.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this || focus == ui->PBASE->tabBar()) {
+        OpenTabMenu();
+        return;
+    }
+    const QPoint at = focus->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &event);
+}
+
+void TXFORM::ShowKeyList()
+{
+    const QStringList captions = ui->FuncKey->CapListText().mid(0, ui->FuncKey->KeyCount());
+    auto *dialog = new TKeyListDialog(TKeyListDialog::AllKeys(captions), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TXFORM::FindInPage()

@@ -81,6 +81,11 @@ public:
     void BrowserKeyCommand(int Command);
     void ZoomReset();
     void FindInPage();
+    // The tab strip's menu for the active tab, below its tab.
+    void OpenTabMenu();
+    // The menu of the control that has the keyboard focus (Shift+F10, Menu).
+    void OpenFocusContextMenu();
+    void ShowKeyList();
     void SelectNeighbourTab(int Delta);
     TFindBar *FindBar() const { return FFindBar; }
     TZoomIndicator *ZoomIndicator() const { return FZoomIndicator; }
@@ -111,6 +116,7 @@ private:
     void ShowZoom();
     void SetPageFullScreen(bool on);
     void EndPageFullScreen();
+    bool FocusMayMoveToPage(const QWidget *focus) const;
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;

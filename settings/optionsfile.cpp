@@ -39,7 +39,12 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
     const int Left = Ini.ReadInteger(SecForm, QStringLiteral("Left"), 100);
     const int Height = Ini.ReadInteger(SecForm, QStringLiteral("Height"), Current.height());
     const int Width = Ini.ReadInteger(SecForm, QStringLiteral("Width"), Current.width());
-    Bounds->Apply(QRect(Left, Top, Width, Height));
+    const bool first = Ini.ReadString(SecForm, QStringLiteral("Top"), QString()).isEmpty()
+                       && Ini.ReadString(SecForm, QStringLiteral("Left"), QString()).isEmpty();
+    Bounds->Apply(QRect(Left, Top, Width, Height), first);
+    // Maximised over the normal bounds just applied, which it returns to.
+    if (Ini.ReadBool(SecOption, QStringLiteral("Maximized"), false))
+        Bounds->ApplyMaximized();
 
     Options.UserID = Ini.ReadString(SecOption, QStringLiteral("UserID"), QString());
     if (!Options.UserID.isEmpty() && !IsXUserName(Options.UserID)) {
@@ -105,6 +110,7 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteBool(SecOption, QStringLiteral("HideCounts"), Options.HideCounts);
     Ini.WriteInteger(SecOption, QStringLiteral("FreezeTabMinutes"), Options.FreezeMinutes);
     Ini.WriteInteger(SecOption, QStringLiteral("DiscardTabMinutes"), Options.DiscardMinutes);
+    Ini.WriteBool(SecOption, QStringLiteral("Maximized"), TWindowBounds::Of(form)->Maximized());
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));

@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRegion>
+#include <QWindowStateChangeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QWidget>
 
@@ -31,7 +34,7 @@ bool TWindowBounds::PositionIsKnown()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void TWindowBounds::Apply(const QRect &frame)
+void TWindowBounds::Apply(const QRect &frame, bool first)
 {
     QRect target = frame;
     if (PositionIsKnown()) {
@@ -39,6 +42,8 @@ void TWindowBounds::Apply(const QRect &frame)
         for (const QScreen *screen : QGuiApplication::screens())
             screens.append({screen->geometry(), screen->availableGeometry()});
         target = BroughtOnScreen(frame, screens);
+        if (first || target != frame)
+            target = FittedOnScreen(target, screens);
         FWindow->move(target.topLeft());
     }
     FAppliedPosition = target.topLeft();
@@ -67,12 +72,30 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FWindow) {
         switch (event->type()) {
+        case QEvent::Show:
+            if (FMaximizeWhenShown)
+                // After the show, so that the window manager has mapped it.
+                QTimer::singleShot(0, this, [this] {
+                    if (FMaximizeWhenShown && FWindow->isVisible()) {
+                        FMaximizeWhenShown = false;
+                        FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+                    }
+                });
+            Track();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
             Track();
             break;
         case QEvent::WinIdChange:
+            // The window made anew comes up unmaximised (the window manager
+            // says so a moment later, or has not yet): maximised again.
+            if (FWindow->windowState() & Qt::WindowMaximized)
+                QTimer::singleShot(0, this, [this] {
+                    if (QWindow *handle = FWindow->windowHandle(); handle && FWindow->isVisible())
+                        handle->setWindowStates(handle->windowStates() | Qt::WindowMaximized);
+                    FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+                });
             // Made anew (the first web view does that to its window): the new
             // window is put where the old one's inside was, which a window
             // manager takes for where its frame goes. Back to the old bounds.
@@ -81,15 +104,43 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::WindowStateChange:
             // The window manager places a full-screen or maximised window
-            // itself; bounds still pending would fight it.
-            if (!IsNormal())
+            // itself; bounds still pending would fight it. They are the
+            // normal bounds, framed once the window is normal again.
+            if (!IsNormal() && FPending.isValid()) {
+                FNormal = FPending;
+                FPendingWhenNormal = FPending;
                 FPending = QRect();
+            } else if (IsNormal() && FPendingWhenNormal.isValid()) {
+                FPending = FPendingWhenNormal;
+                FPendingWhenNormal = QRect();
+            }
+            if (FWindow->windowState() & Qt::WindowFullScreen) {
+                const auto old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+                if (!(old & Qt::WindowFullScreen))
+                    FMaximizedBeforeFullScreen = old & Qt::WindowMaximized;
+            }
             break;
         default:
             break;
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TWindowBounds::ApplyMaximized()
+{
+    if (FWindow->isVisible())
+        FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+    else
+        FMaximizeWhenShown = true;
+}
+
+bool TWindowBounds::Maximized() const
+{
+    const Qt::WindowStates state = FWindow->windowState();
+    if (state & Qt::WindowFullScreen)
+        return FMaximizedBeforeFullScreen;
+    return FMaximizeWhenShown || (state & Qt::WindowMaximized);
 }
 
 void TWindowBounds::Track()
@@ -147,4 +198,33 @@ QRect TWindowBounds::BroughtOnScreen(const QRect &frame, const QList<TScreenArea
     moved.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
     moved.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     return moved;
+}
+
+QRect TWindowBounds::FittedOnScreen(const QRect &frame, const QList<TScreenArea> &screens)
+{
+    QRegion usable;
+    for (const TScreenArea &screen : screens)
+        usable += screen.Available.isValid() ? screen.Available : screen.Geometry;
+    if (screens.isEmpty() || (QRegion(frame) - usable).isEmpty())
+        return frame;
+    // The screen of the top-left corner, else of the most of the window.
+    const TScreenArea *home = nullptr;
+    qint64 most = -1;
+    for (const TScreenArea &screen : screens) {
+        if (screen.Geometry.contains(frame.topLeft())) {
+            home = &screen;
+            break;
+        }
+        const QRect shared = frame & screen.Geometry;
+        const qint64 size = qint64(shared.width()) * shared.height();
+        if (size > most) {
+            most = size;
+            home = &screen;
+        }
+    }
+    const QRect area = home->Available.isValid() ? home->Available : home->Geometry;
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    fitted.moveLeft(std::max(area.left(), std::min(fitted.left(), area.right() + 1 - fitted.width())));
+    fitted.moveTop(std::max(area.top(), std::min(fitted.top(), area.bottom() + 1 - fitted.height())));
+    return fitted;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The outer bounds of a top-level window (frame included) as the settings
 // file keeps them: applied at start, brought back onto a screen when they lie
-// off every screen, and reported as the window's normal bounds even while it
-// is full screen or maximised.
+// off every screen, fitted into the screen it opens on, and reported as the
+// window's normal bounds even while it is full screen or maximised.
 
 #include <QList>
 #include <QObject>
@@ -21,8 +21,10 @@ public:
     // is unknown and counts as none.
     QRect Frame() const;
     // Places the window at the outer bounds given; the frame is taken off
-    // the size once the window manager has put it on.
-    void Apply(const QRect &frame);
+    // the size once the window manager has put it on. Bounds brought back
+    // from off every screen, and the first bounds (`first`: none were kept),
+    // are fitted into the screen; bounds kept partly off a screen stay so.
+    void Apply(const QRect &frame, bool first = false);
     // The outer bounds to keep: those of the normal window, as they were
     // before it went full screen or was maximised. Where the platform does
     // not tell a window its position, the position that was applied.
@@ -38,6 +40,15 @@ public:
         QRect Available;
     };
     static QRect BroughtOnScreen(const QRect &frame, const QList<TScreenArea> &screens);
+    // The bounds unchanged when the screens' usable areas cover them whole;
+    // otherwise moved, and made smaller where they must, into the usable area
+    // of the screen they are on (a first window on a small laptop screen).
+    static QRect FittedOnScreen(const QRect &frame, const QList<TScreenArea> &screens);
+    // Whether the window is maximised, or was when it went full screen.
+    bool Maximized() const;
+    // Maximises the window over its normal bounds once it is on the screen
+    // (and again when it is made anew), for a window kept maximised.
+    void ApplyMaximized();
     // The smallest width and height that must show for the window to be usable.
     static constexpr int UsablePart = 100;
 
@@ -52,5 +63,8 @@ private:
     QWidget *FWindow;
     QRect FNormal;          // last outer bounds of the normal, shown window
     QRect FPending;         // applied bounds whose frame is still to be taken off
+    QRect FPendingWhenNormal; // the same, held while the window is maximised
     QPoint FAppliedPosition;
+    bool FMaximizedBeforeFullScreen = false;
+    bool FMaximizeWhenShown = false;
 };

@@ -233,6 +233,16 @@ bool TWVBrowser::Navigate(const QString &url)
 
 void TWVBrowser::Refresh()
 {
+    Reload(QWebEnginePage::Reload);
+}
+
+void TWVBrowser::RefreshIgnoringCache()
+{
+    Reload(QWebEnginePage::ReloadAndBypassCache);
+}
+
+void TWVBrowser::Reload(int action)
+{
     if (!FView)
         return;
     // As the engine's own reload after a failed renderer: the lost page, not
@@ -240,7 +250,7 @@ void TWVBrowser::Refresh()
     if (!FLostURL.isEmpty())
         Navigate(FLostURL);
     else
-        FView->page()->triggerAction(QWebEnginePage::Reload);
+        FView->page()->triggerAction(QWebEnginePage::WebAction(action));
 }
 
 void TWVBrowser::ShowHtml(const QString &html, const QString &baseUrl)

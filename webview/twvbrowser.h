@@ -67,6 +67,8 @@ public:
     bool Navigate(const QString &url);
     // Reloads the page; after its renderer failed, the page that was lost.
     void Refresh();
+    // The same, fetching everything again instead of taking it from the cache.
+    void RefreshIgnoringCache();
     // Shows a page of the program's own in place of the current one.
     void ShowHtml(const QString &html, const QString &baseUrl);
     bool CanGoBack() const;
@@ -106,6 +108,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Reload(int action); // a QWebEnginePage::WebAction
     void WireView();
 
     QPointer<TWVView> FView;

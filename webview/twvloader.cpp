@@ -1,6 +1,7 @@
 #include "webview/twvloader.h"
 
 #include "webview/engineswitches.h"
+#include "webview/pageaccessibility.h"
 #include "webview/spellcheck.h"
 #include "webview/tpermissionstore.h"
 #include "webview/twvdownloadmanager.h"
@@ -42,9 +43,10 @@ bool TWVLoader::StartWebView2()
 
     // The engine reads its switches once, when it starts: they go into the
     // environment before the first profile exists.
-    const QByteArray flags =
-        ComposeEngineSwitches(DefaultBrowserArguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
-                              QCoreApplication::arguments(), AdditionalBrowserArguments);
+    const QString accessibility = EnablePageAccessibility();
+    const QByteArray flags = ComposeEngineSwitches(
+        DefaultBrowserArguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QCoreApplication::arguments(),
+        (AdditionalBrowserArguments + QLatin1Char(' ') + accessibility).trimmed());
     if (!flags.isEmpty())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     // Chromium refuses to run as root with its sandbox on.

@@ -227,8 +227,8 @@ void TestFuncKey::layout()
 
     for (int i = 0; i < 12; ++i) {
         QCOMPARE(bar.Items(i)->geometry(), QRect(lefts[i], 0, keyWidth, 24));
-        // Keys beyond the count lie outside the bar but stay usable.
-        QVERIFY(bar.Items(i)->isVisible());
+        // Keys beyond the count lie outside the bar, hidden there.
+        QCOMPARE(bar.Items(i)->isVisible(), i < K);
     }
     QCOMPARE(bar.Items(K - 1)->geometry().right() + 1, W);
 }
@@ -383,16 +383,26 @@ void TestFuncKey::functionKey_data()
     QTest::addColumn<bool>("sinkAccepts");
     QTest::addColumn<bool>("throughWindow");
     QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("clickedIndex"); // -1: nothing is clicked
 
-    QTest::newRow("F3 on a control that takes it") << true << false << Qt::Key_F3 << 2;
+    const int none = Qt::NoModifier;
+    QTest::newRow("F3 on a control that takes it") << true << false << Qt::Key_F3 << none << 2;
     QTest::newRow("F3 travelling up from a control that ignores it")
-        << false << false << Qt::Key_F3 << 2;
+        << false << false << Qt::Key_F3 << none << 2;
     QTest::newRow("F3 from the window system, ignored by the control")
-        << false << true << Qt::Key_F3 << 2;
-    QTest::newRow("F1 from the window system") << true << true << Qt::Key_F1 << 0;
-    QTest::newRow("F12") << true << false << Qt::Key_F12 << 11;
-    QTest::newRow("another key") << false << false << Qt::Key_A << -1;
+        << false << true << Qt::Key_F3 << none << 2;
+    QTest::newRow("F1 from the window system") << true << true << Qt::Key_F1 << none << 0;
+    QTest::newRow("F12") << true << false << Qt::Key_F12 << none << 11;
+    QTest::newRow("keypad state is no modifier")
+        << true << false << Qt::Key_F4 << int(Qt::KeypadModifier) << 3;
+    QTest::newRow("another key") << false << false << Qt::Key_A << none << -1;
+    // A function key with a modifier is another command, not the bar's.
+    QTest::newRow("Shift+F10") << false << true << Qt::Key_F10 << int(Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+F10") << false << true << Qt::Key_F10 << int(Qt::ControlModifier) << -1;
+    QTest::newRow("Ctrl+F5") << false << false << Qt::Key_F5 << int(Qt::ControlModifier) << -1;
+    QTest::newRow("Alt+F4") << false << true << Qt::Key_F4 << int(Qt::AltModifier) << -1;
+    QTest::newRow("Meta+F1") << false << false << Qt::Key_F1 << int(Qt::MetaModifier) << -1;
 }
 
 void TestFuncKey::functionKey()
@@ -400,16 +410,19 @@ void TestFuncKey::functionKey()
     QFETCH(bool, sinkAccepts);
     QFETCH(bool, throughWindow);
     QFETCH(Qt::Key, key);
+    QFETCH(int, modifiers);
     QFETCH(int, clickedIndex);
 
     HookWindow w(sinkAccepts);
     QVERIFY(w.Ready());
+    const auto mods = Qt::KeyboardModifiers(modifiers);
     if (throughWindow)
-        QTest::keyClick(w.Window.windowHandle(), key);
+        QTest::keyClick(w.Window.windowHandle(), key, mods);
     else
-        QTest::keyClick(w.Sink, key);
+        QTest::keyClick(w.Sink, key, mods);
 
-    QCOMPARE(w.Sink->Presses, 1);
+    // The key went on to the control, after the modifier's own press.
+    QCOMPARE(w.Sink->Presses, (mods & ~Qt::KeypadModifier) ? 2 : 1);
     if (clickedIndex < 0) {
         QVERIFY(w.Log.Clicks.isEmpty());
     } else {

@@ -2,7 +2,10 @@
 
 #include "controls/trsbutton.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QEnterEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -74,6 +77,10 @@ private slots:
     void accelerator();
     void groupLatchesOneAtATime();
     void downNeedsAGroup();
+    void keyboardFocusRingAndPress();
+    void smoothEdgesOnDenseScreens_data();
+    void smoothEdgesOnDenseScreens();
+    void screenReaderSeesAButton();
 
 private:
     void placeCursor(TRSButton *button, QPoint p);
@@ -459,6 +466,125 @@ void TstTRSButton::downNeedsAGroup()
     button->setDown(true);
     button->setGroupIndex(0);
     QVERIFY(button->down());
+}
+
+
+void TstTRSButton::keyboardFocusRingAndPress()
+{
+    auto *edit = new QLineEdit(host);
+    edit->setGeometry(60, 10, 80, 24);
+    edit->show();
+    QWidget::setTabOrder(edit, button);
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    QSignalSpy spy(button, &TRSButton::clicked);
+
+    // A click presses the button but leaves the focus where it was.
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    clickAt(button, Centre);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(edit->hasFocus());
+    const QImage unfocused = paint(*button);
+
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(button->hasFocus());
+    const QImage focused = paint(*button);
+    // The ring: blue pixels between the outline and the caption square.
+    int ring = 0;
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 26; ++x)
+            if (QColor(focused.pixel(x, y)).blue() > 0xA0 && QColor(focused.pixel(x, y)).red() < 0x60)
+                ++ring;
+    QVERIFY2(ring >= 30, qPrintable(QString::number(ring)));
+    QVERIFY(unfocused != focused);
+    QCOMPARE(unfocused.pixel(0, 13), focused.pixel(0, 13)); // the outline stays
+
+    // Space clicks when let go, Return at once; with a modifier they are not the button's.
+    QTest::keyPress(button, Qt::Key_Space);
+    QCOMPARE(button->state(), TRSButton::bsDown);
+    QCOMPARE(spy.count(), 1);
+    QTest::keyRelease(button, Qt::Key_Space);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(button->state(), TRSButton::bsUp);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(spy.count(), 4);
+    QTest::keyClick(button, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(spy.count(), 4);
+
+    // Space held while the focus leaves is no click.
+    QTest::keyPress(button, Qt::Key_Space);
+    edit->setFocus();
+    QTest::keyRelease(button, Qt::Key_Space);
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(button->state(), TRSButton::bsUp);
+
+    button->setFocus();
+    button->setEnabled(false);
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(spy.count(), 4);
+}
+
+void TstTRSButton::smoothEdgesOnDenseScreens_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TstTRSButton::smoothEdgesOnDenseScreens()
+{
+    QFETCH(qreal, ratio);
+    QImage image((QSizeF(button->size()) * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Marker);
+    button->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    // Along the rim, pixels between the outline and the background: blended
+    // edges. At one device pixel per pixel every pixel is whole, by design.
+    const QSet<QRgb> whole{Marker, Face, Shadow, Highlight, Black};
+    int blended = 0;
+    const int w = image.width();
+    const double r = w / 2.0;
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
+            if (d > r - 1.5 && d < r + 0.5 && !whole.contains(image.pixel(x, y)))
+                ++blended;
+        }
+    if (ratio == 1.0)
+        QCOMPARE(blended, 0);
+    else
+        QVERIFY2(blended > 2 * w, qPrintable(QString::number(blended)));
+    // The corners stay unpainted and the parts keep their colours.
+    QCOMPARE(image.pixel(0, 0), Marker);
+    QCOMPARE(image.pixel(w - 1, w - 1), Marker);
+    const int mid = w / 2;
+    QCOMPARE(image.pixel(mid, mid), Face);
+    QCOMPARE(image.pixel(mid, int(2.5 * ratio)), Highlight);
+    QCOMPARE(image.pixel(mid, w - 1 - int(2.5 * ratio)), Shadow);
+}
+
+void TstTRSButton::screenReaderSeesAButton()
+{
+    button->setToolTip("リロード");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QString("リロード"));
+    button->setAccessibleName("再読み込み");
+    QCOMPARE(iface->text(QAccessible::Name), QString("再読み込み"));
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // Pressed by the reader wherever the mouse is.
+    QSignalSpy spy(button, &TRSButton::clicked);
+    QCursor::setPos(host->mapToGlobal(QPoint(150, 80)));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TstTRSButton)

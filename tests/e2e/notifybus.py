@@ -106,9 +106,7 @@ class StandInService:
 
 def _serve(log):
     import dbus
-    import dbus.mainloop.glib
     import dbus.service
-    from gi.repository import GLib
 
     iface = SERVICE
 
@@ -158,10 +156,22 @@ def _serve(log):
             record("Click", id=int(note_id))
             self.ActionInvoked(note_id, "default")
 
+    run_service(SERVICE, PATH, Service)
+
+
+def run_service(service_name, path, cls):
+    """Serves one object of the dbus.service.Object class `cls` at `path` under
+    `service_name` on the session bus until ended; prints "ready" once it is
+    there."""
+    import dbus
+    import dbus.mainloop.glib
+    import dbus.service
+    from gi.repository import GLib
+
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    service = Service(bus, PATH)
-    name = dbus.service.BusName(SERVICE, bus)
+    service = cls(bus, path)
+    name = dbus.service.BusName(service_name, bus)
     print("ready", flush=True)
     GLib.MainLoop().run()
     del service, name

@@ -35,17 +35,31 @@ private slots:
         QTest::newRow("Alt+Right") << int(Qt::Key_Right) << alt << TBrowserKeys::Forward;
         QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << TBrowserKeys::NextTab;
         QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << ctrl + shift << TBrowserKeys::PreviousTab;
+        QTest::newRow("Ctrl+F5") << int(Qt::Key_F5) << ctrl << TBrowserKeys::ReloadIgnoringCache;
+        QTest::newRow("Shift+F5") << int(Qt::Key_F5) << shift << TBrowserKeys::ReloadIgnoringCache;
+        QTest::newRow("Ctrl+Shift+R") << int(Qt::Key_R) << ctrl + shift << TBrowserKeys::ReloadIgnoringCache;
+        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << TBrowserKeys::FullScreen;
+        QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << ctrl << TBrowserKeys::Settings;
+        QTest::newRow("Alt+T") << int(Qt::Key_T) << alt << TBrowserKeys::TabMenu;
+        QTest::newRow("Ctrl+/") << int(Qt::Key_Slash) << ctrl << TBrowserKeys::KeyList;
+        QTest::newRow("Ctrl+? (US)") << int(Qt::Key_Question) << ctrl + shift << TBrowserKeys::KeyList;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << TBrowserKeys::ContextMenu;
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << TBrowserKeys::ContextMenu;
 
         // Left to the page and the rest of the program.
         QTest::newRow("R") << int(Qt::Key_R) << 0 << TBrowserKeys::None;
         QTest::newRow("Shift+R") << int(Qt::Key_R) << shift << TBrowserKeys::None;
-        QTest::newRow("Ctrl+Shift+R") << int(Qt::Key_R) << ctrl + shift << TBrowserKeys::None;
         QTest::newRow("Ctrl+Alt+W") << int(Qt::Key_W) << ctrl + alt << TBrowserKeys::None;
         QTest::newRow("Left") << int(Qt::Key_Left) << 0 << TBrowserKeys::None;
         QTest::newRow("Ctrl+Left (word)") << int(Qt::Key_Left) << ctrl << TBrowserKeys::None;
         QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << TBrowserKeys::None;
         QTest::newRow("0") << int(Qt::Key_0) << 0 << TBrowserKeys::None;
-        QTest::newRow("Ctrl+F5") << int(Qt::Key_F5) << ctrl << TBrowserKeys::None;
+        QTest::newRow("F5 (the bar's)") << int(Qt::Key_F5) << 0 << TBrowserKeys::None;
+        QTest::newRow("F10 (the bar's)") << int(Qt::Key_F10) << 0 << TBrowserKeys::None;
+        QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << ctrl << TBrowserKeys::None;
+        QTest::newRow("Ctrl+F11") << int(Qt::Key_F11) << ctrl << TBrowserKeys::None;
+        QTest::newRow("T") << int(Qt::Key_T) << 0 << TBrowserKeys::None;
+        QTest::newRow("/") << int(Qt::Key_Slash) << 0 << TBrowserKeys::None;
         QTest::newRow("F3") << int(Qt::Key_F3) << 0 << TBrowserKeys::None;
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << TBrowserKeys::None;
     }

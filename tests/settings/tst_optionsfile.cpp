@@ -78,7 +78,7 @@ QString SampleSections()
         "DownloadPath=/home/a/ダウンロード\r\nColorScheme=2\r\nDisableGPU=1\r\n"
         "UserAgent=Mozilla/5.0 (X11; Linux x86_64) Sample/1.0\r\n"
         "HideGrok=1\r\nHideWhoToFollow=0\r\nFollowingTab=1\r\nHideCounts=1\r\n"
-        "FreezeTabMinutes=0\r\nDiscardTabMinutes=90\r\n\r\n"
+        "FreezeTabMinutes=0\r\nDiscardTabMinutes=90\r\nMaximized=0\r\n\r\n"
         "[ZoomStep]\r\nTAB01_ZStep=-1\r\nTAB02_ZStep=0\r\nTAB03_ZStep=15\r\nTAB04_ZStep=6\r\n"
         "TAB05_ZStep=-1\r\nTAB06_ZStep=3\r\nTAB07_ZStep=-1\r\nTAB08_ZStep=-1\r\nTAB09_ZStep=12\r\n\r\n");
 }

@@ -8,6 +8,15 @@
 using Screens = QList<TWindowBounds::TScreenArea>;
 Q_DECLARE_METATYPE(Screens)
 
+namespace {
+// Two screens side by side, the right one lower and with a panel on top.
+Screens TwoScreens()
+{
+    return {{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)},
+            {QRect(1280, 200, 1920, 1080), QRect(1280, 230, 1920, 1050)}};
+}
+}
+
 class TestWindowBounds : public QObject {
     Q_OBJECT
 
@@ -18,9 +27,7 @@ private slots:
         QTest::addColumn<QRect>("stored");
         QTest::addColumn<QRect>("shown");
 
-        // Two screens side by side, the right one lower and with a panel on top.
-        const Screens two{{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)},
-                          {QRect(1280, 200, 1920, 1080), QRect(1280, 230, 1920, 1050)}};
+        const Screens two = TwoScreens();
         QTest::newRow("on the second screen: kept")
             << two << QRect(2000, 400, 700, 600) << QRect(2000, 400, 700, 600);
         QTest::newRow("across both screens: kept")
@@ -43,6 +50,39 @@ private slots:
         QFETCH(QRect, stored);
         QFETCH(QRect, shown);
         QCOMPARE(TWindowBounds::BroughtOnScreen(stored, screens), shown);
+    }
+
+    void fittedOnScreen_data()
+    {
+        QTest::addColumn<Screens>("screens");
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("shown");
+
+        const Screens laptop{{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768)}};
+        // 1920 x 1080 at 150 %: 1280 x 720 pixels, a panel of 27 along the top.
+        const Screens scaled{{QRect(0, 0, 1280, 720), QRect(0, 27, 1280, 693)}};
+        const Screens two = TwoScreens();
+        QTest::newRow("first window on a 1366 x 768 screen: moved up")
+            << laptop << QRect(100, 100, 707, 699) << QRect(100, 69, 707, 699);
+        QTest::newRow("first window at 150 %: below the panel, shortened")
+            << scaled << QRect(100, 100, 707, 699) << QRect(100, 27, 707, 693);
+        QTest::newRow("inside: kept") << laptop << QRect(10, 20, 707, 600) << QRect(10, 20, 707, 600);
+        QTest::newRow("larger than the screen: made to fit")
+            << laptop << QRect(0, 0, 1600, 1000) << QRect(0, 0, 1366, 768);
+        QTest::newRow("past the right edge: moved left")
+            << laptop << QRect(1000, 50, 707, 600) << QRect(1366 - 707, 50, 707, 600);
+        QTest::newRow("across two screens, covered by them: kept")
+            << two << QRect(1000, 300, 700, 600) << QRect(1000, 300, 700, 600);
+        QTest::newRow("past the bottom of the second screen: up into it")
+            << two << QRect(2000, 900, 700, 600) << QRect(2000, 1280 - 600, 700, 600);
+    }
+
+    void fittedOnScreen()
+    {
+        QFETCH(Screens, screens);
+        QFETCH(QRect, stored);
+        QFETCH(QRect, shown);
+        QCOMPARE(TWindowBounds::FittedOnScreen(stored, screens), shown);
     }
 };
 
