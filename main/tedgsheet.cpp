@@ -32,9 +32,9 @@ constexpr int SEARCH_SELECTION_ID = 1001;
 const QString NotifyTab = QStringLiteral("通知");
 const QString ChatTab = QStringLiteral("チャット");
 constexpr int TitleInterval = 250;
-// Further windows asked for this soon after one opened came from the same
-// click (the engine already marks most of them as not started by the user);
-// short enough that two clicks of the user's are two windows.
+// Further windows asked for this soon after one opened, with no press or key
+// of the user's on the page in between, came from the same click (the engine
+// already marks most of them as not started by the user).
 constexpr int OneWindowPerClickMs = 250;
 
 bool IsBlankAddress(const QString &url)
@@ -148,6 +148,12 @@ void TEDGSheet::Loaded()
             &TEDGSheet::WVBRenderProcessTerminated);
     connect(FWVB, &TWVBrowser::OnExternalSchemeRequested, this,
             &TEDGSheet::WVBExternalSchemeRequested);
+    // A new press or key of the user's on this page is a new click: the
+    // windows it asks for are not part of the flood of the one before.
+    connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, [this](QObject *, QEvent *event) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            FLastNewWindow.invalidate();
+    });
     if (Options.RMenuType == 1) {
         connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, &TEDGSheet::WVBWidget0CompMsg);
         BuildPopup();

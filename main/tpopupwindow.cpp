@@ -1,6 +1,7 @@
 #include "main/tpopupwindow.h"
 
 #include "main/texternalappprompt.h"
+#include "webview/schemepolicy.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -17,6 +19,8 @@
 namespace {
 const QSize DefaultPageSize(500, 600);
 const QSize SmallestPageSize(200, 150);
+// How long a blank popup may wait for its opener to send it somewhere.
+constexpr int BlankPopupLifetimeMs = 60000;
 }
 
 TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
@@ -25,11 +29,33 @@ TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEngin
     auto *popup = new TPopupWindow(opener, owner->window());
     popup->PlaceFor(request.requestedGeometry(), owner->window());
     request.openIn(popup->FPage);
-    popup->ShowIdentity();
-    popup->show();
-    popup->raise();
-    popup->activateWindow();
+    if (IsWebAddress(request.requestedUrl())) {
+        popup->Reveal();
+        return popup;
+    }
+    // The engine ends the whole program when a view shows a blank popup's
+    // first document after its opener has written into it. Such a popup
+    // stays without a view until its page goes to a web address (as a
+    // sign-in popup opened blank does), and closes if it never does.
+    connect(popup->FPage, &QWebEnginePage::urlChanged, popup, [popup](const QUrl &url) {
+        if (!popup->FRevealed && IsWebAddress(url))
+            popup->Reveal();
+    });
+    QTimer::singleShot(BlankPopupLifetimeMs, popup, [popup] {
+        if (!popup->FRevealed)
+            popup->close();
+    });
     return popup;
+}
+
+void TPopupWindow::Reveal()
+{
+    FRevealed = true;
+    FView->setPage(FPage);
+    ShowIdentity();
+    show();
+    raise();
+    activateWindow();
 }
 
 TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(owner, Qt::Window)
@@ -48,7 +74,6 @@ TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(own
     FPage = new TWVPage(opener->profile(), FView);
     // The page scripts of the opening tab, in the same order.
     FPage->scripts().insert(opener->scripts().toList());
-    FView->setPage(FPage);
     column->addWidget(FOrigin);
     column->addWidget(FView, 1);
 

@@ -1,0 +1,62 @@
+"""Pages that try to hurt the program, for the stand-in of tests/e2e/zabharness.py.
+
+A hostile page here is a stack of yellow blocks, one per attack; a click on a
+block runs its script and is reported as "go" with the attack's name."""
+
+import json
+
+import zabharness as zh
+
+PAGE_TOP = 37 + 27
+BLOCK_HEIGHT = 50
+BLOCK_STEP = 60
+
+
+def blocks_page(title, attacks, head=""):
+    """A page with one block per attack {name: script (the body of a click
+    handler)}, in order; see block_centre."""
+    blocks = "".join(
+        f'<div id="{name}" class="go" style="width:600px;height:{BLOCK_HEIGHT}px;'
+        f'margin-bottom:{BLOCK_STEP - BLOCK_HEIGHT}px;background:#fc0">{name}</div>'
+        for name in attacks)
+    handlers = "".join(
+        f"""document.getElementById({json.dumps(name)}).addEventListener('click', function () {{
+  __harnessReport('go', {json.dumps(name)});
+  {script}
+}});
+""" for name, script in attacks.items())
+    return zh.html_page(title, f"{blocks}<script>\n{handlers}</script>", head)
+
+
+def block_centre(index, page_top=PAGE_TOP):
+    """Centre of block `index` of a blocks_page shown `page_top` pixels below
+    the window's top."""
+    return 300, page_top + 8 + BLOCK_STEP * index + BLOCK_HEIGHT // 2
+
+
+# Blank popups that the opener writes into; each uses a window name of its own.
+BLANK_POPUP_ATTACKS = {
+    "inner-html": """
+  var w = window.open('about:blank', 'a1', 'width=300,height=300');
+  w.document.body.innerHTML = '<h1>x</h1>';""",
+    "document-write": """
+  var w = window.open('about:blank', 'a2', 'width=300,height=300');
+  w.document.write('<title>written</title><h1>x</h1>'); w.document.close();""",
+    "written-later": """
+  var w = window.open('about:blank', 'a3', 'width=300,height=300');
+  setTimeout(function () { w.document.body.innerHTML = '<h1>x</h1>'; }, 1000);""",
+    "named-window-reused": """
+  var w = window.open('about:blank', 'a4', 'width=300,height=300');
+  w.document.body.innerHTML = '<h1>x</h1>';
+  var v = window.open('', 'a4', 'width=300,height=300');
+  v.document.body.innerHTML = '<h1>y</h1>';""",
+    "closed-at-once": """
+  var w = window.open('about:blank', 'a5', 'width=300,height=300');
+  w.document.body.innerHTML = '<h1>x</h1>';
+  w.close();""",
+    # Written into, then sent to a page: the popup shows that page.
+    "written-then-sent": """
+  var w = window.open('about:blank', 'a6', 'width=300,height=300');
+  w.document.body.innerHTML = '<h1>x</h1>';
+  setTimeout(function () { w.location = 'https://x.com/sent-popup'; }, 500);""",
+}
