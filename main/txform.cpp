@@ -18,6 +18,7 @@
 #include "main/tunreadindicator.h"
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
+#include "settings/tsettingssaver.h"
 #include "settings/zabopst.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
@@ -54,6 +55,8 @@ QFont MeiryoFont(int pixelSize, bool bold)
 }
 
 const QString XOrigin = QStringLiteral("https://x.com");
+// How long the settings wait after a change before they are written.
+constexpr int SettingsSaveDelayMs = 1000;
 const QString HomeCaption = QStringLiteral("ホーム");
 const QString PostCaption = QStringLiteral("ポスト");
 const QString NotifyCaption = QStringLiteral("通知");
@@ -103,6 +106,20 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
     FTrim = new TMemoryTrim(this);
+    // Changed settings reach the file soon, whatever ends the program later.
+    FSaver = new TSettingsSaver(SettingsSaveDelayMs, [this](QString *error) {
+        return SaveOptions(this, error);
+    }, this);
+    connect(FSaver, &TSettingsSaver::Failed, this, [this](const QString &error) {
+        qWarning("%s", qPrintable(error));
+        // Said once for the same reason, not at every change.
+        if (error == FLastSaveError || FUnattended)
+            return;
+        FLastSaveError = error;
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
@@ -238,6 +255,7 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     if (FClosed)
         return;
     FClosed = true;
+    FSaver->Cancel();
     DeleteAllTabSheets();
     QString error;
     if (!SaveOptions(this, &error)) {
@@ -413,10 +431,7 @@ bool TXFORM::DeleteActiveTabSheet()
     TEDGSheet *sheet = ActiveSheet();
     if (!sheet)
         return false;
-    // A browser that never started has no zoom of its own to remember.
-    if (ZoomStepList && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList->Count()
-        && sheet->WVB() && sheet->WVB()->Initialized())
-        ZoomStepList->SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
+    RememberZoom(sheet);
     FSettingPage = true;
     sheet->setPageControl(nullptr);
     FSettingPage = false;
@@ -467,6 +482,7 @@ void TXFORM::CustomPanelOpen()
     if (GlobalWebView2Loader)
         GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
+    FSaver->Request();
     BuildTabTable();
     ReMakeAllTabSheets();
 }
@@ -625,6 +641,16 @@ void TXFORM::ShowZoom()
     TWVBrowser *browser = ActiveBrowser();
     if (browser && browser->Initialized())
         FZoomIndicator->ShowPercent(TWVBrowser::ZoomPercent[browser->ZoomStep()]);
+    RememberZoom(ActiveSheet());
+    FSaver->Request();
+}
+
+void TXFORM::RememberZoom(TEDGSheet *sheet)
+{
+    // A browser that never started has no zoom of its own to remember.
+    if (sheet && ZoomStepList && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList->Count()
+        && sheet->WVB() && sheet->WVB()->Initialized())
+        ZoomStepList->SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
 }
 
 void TXFORM::rsbFullSCRClick()

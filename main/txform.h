@@ -20,6 +20,7 @@ class TUnreadIndicator;
 class TZoomIndicator;
 class TStatusLED;
 class TMemoryTrim;
+class TSettingsSaver;
 class TTabSleeper;
 class TTabStarter;
 class TWVBrowser;
@@ -107,6 +108,8 @@ private:
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
     void ShowZoom();
+    // Keeps the tab's zoom in the list the settings file is written from.
+    void RememberZoom(TEDGSheet *sheet);
     void SetPageFullScreen(bool on);
     void EndPageFullScreen();
 
@@ -119,6 +122,8 @@ private:
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
     TMemoryTrim *FTrim = nullptr;
+    TSettingsSaver *FSaver = nullptr;
+    QString FLastSaveError;
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
