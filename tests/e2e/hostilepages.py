@@ -60,3 +60,40 @@ BLANK_POPUP_ATTACKS = {
   w.document.body.innerHTML = '<h1>x</h1>';
   setTimeout(function () { w.location = 'https://x.com/sent-popup'; }, 500);""",
 }
+
+
+def download_page(title, name, body=""):
+    """A page with a link #save (a 600 x 120 block) that saves a file made in
+    the page (a blob) as `name`."""
+    return zh.html_page(title, f"""
+<a id="save" download="{name}" style="display:block;width:600px;height:120px;background:#fc0">save</a>{body}
+<script>
+document.getElementById('save').href =
+  URL.createObjectURL(new Blob(['saved {name}'], {{type: 'application/octet-stream'}}));
+</script>""")
+
+
+# Downloads a page starts by itself at its load, 400 ms apart, each reported
+# as "self-download": a blob link, a frame and the page itself sent to a file
+# served as an attachment (/dl/frame.txt, /dl/page.txt).
+SELF_DOWNLOADS = """<script>
+addEventListener('load', function () {
+  var ways = [
+    function () {
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob(['by itself'], {type: 'application/octet-stream'}));
+      a.download = 'blob.txt';
+      a.click();
+    },
+    function () {
+      var f = document.createElement('iframe');
+      f.src = '/dl/frame.txt';
+      document.body.appendChild(f);
+    },
+    function () { location.href = '/dl/page.txt'; },
+  ];
+  ways.forEach(function (way, i) {
+    setTimeout(function () { way(); __harnessReport('self-download', i); }, 400 * (i + 1));
+  });
+});
+</script>"""

@@ -1,6 +1,7 @@
 """Hostile pages against the real program: what a page's script does to a
 popup it opened never ends the program."""
 
+import os
 import time
 
 import hostilepages as hp
@@ -37,6 +38,38 @@ class BlankPopups(zh.ZabTestCase):
         h.close(win)
         self.assertEqual(h.wait_exit(), 0)
 
+
+class Downloads(zh.ZabTestCase):
+    def test_a_third_party_page_starts_one_download_whatever_x_saved_before(self):
+        h = self.h
+        folder = os.path.join(h.dir, "dl")
+        os.makedirs(folder)
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000",
+                                     "UseOSBrowser": 0, "DownloadPath": folder}})
+        # www.google.com plays the third party.
+        link = ('<a id="away" href="https://www.google.com/offer" target="_blank" '
+                'style="display:block;width:600px;height:50px;background:#0cf">away</a>')
+        h.server.set_page("/home", html=hp.download_page("Home / X", "from-x.txt", body=link))
+        h.server.set_page("/offer", html=zh.html_page("Offer", "offer", hp.SELF_DOWNLOADS))
+        for name in ("frame.txt", "page.txt"):
+            h.server.set_page(f"/dl/{name}", html=name, report=False,
+                              headers={"Content-Type": "application/octet-stream",
+                                       "Content-Disposition": f'attachment; filename="{name}"'})
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = h.wait_for_window(MAIN, main=True)
+        # X saves a file at the user's click, then the user opens the other site.
+        h.click(win, 300, hp.PAGE_TOP + 8 + 60)
+        zh.wait_until(lambda: os.path.exists(os.path.join(folder, "from-x.txt")),
+                      what="X's file")
+        h.click(win, 300, hp.PAGE_TOP + 8 + 120 + 25)
+        h.server.wait_for_report("/offer", kind="self-download",
+                                 where=lambda r: r["data"] == 2)
+        zh.wait_until(lambda: h.stderr_text().count("download refused") == 2,
+                      what="two refusals")
+        self.assertEqual(sorted(os.listdir(folder)), ["blob.txt", "from-x.txt"])
+        self.assertEqual(h.stop(), 0)
 
 if __name__ == "__main__":
     zh.main()
