@@ -7,7 +7,7 @@
 #include "main/texternalappprompt.h"
 #include "main/tpopupnotice.h"
 #include "main/tpopupwindow.h"
-#include "main/tpermissionprompt.h"
+#include "main/tpermissionqueue.h"
 #include "settings/zabopst.h"
 #include "util/openwithosbrowser.h"
 #include "util/searchurl.h"
@@ -141,9 +141,11 @@ void TEDGSheet::Loaded()
     connect(FWVB, &TWVBrowser::OnCustomItemSelected, this, &TEDGSheet::WVBCustomItemSelected);
     connect(FWVB, &TWVBrowser::OnContainsFullScreenElementChanged, this,
             &TEDGSheet::ContainsFullScreenElementChanged);
-    // Asked over the window without blocking the engine's callback.
-    connect(FWVB, &TWVBrowser::OnPermissionRequested, this,
-            [this](const TWVPermissionRequest &request) { TPermissionPrompt::Ask(request, this); });
+    // Asked over the window without blocking the engine's callback, in turn
+    // with the window's other questions, once this tab is shown.
+    connect(FWVB, &TWVBrowser::OnPermissionRequested, this, [this](const TWVPermissionRequest &request) {
+        TPermissionQueue::For(this)->Add(request, this);
+    });
     connect(FWVB, &TWVBrowser::OnRenderProcessTerminated, this,
             &TEDGSheet::WVBRenderProcessTerminated);
     connect(FWVB, &TWVBrowser::OnExternalSchemeRequested, this,

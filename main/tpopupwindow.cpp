@@ -1,8 +1,11 @@
 #include "main/tpopupwindow.h"
 
 #include "main/texternalappprompt.h"
+#include "main/tpermissionqueue.h"
 #include "webview/schemepolicy.h"
 #include "webview/twvbrowser.h"
+#include "webview/twvloader.h"
+#include "webview/twvpermissionbroker.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
 
@@ -77,6 +80,14 @@ TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(own
     column->addWidget(FOrigin);
     column->addWidget(FView, 1);
 
+    // The popup's own requests are asked in the popup, as a tab's in its window.
+    if (GlobalWebView2Loader) {
+        auto *permissions = new TWVPermissionBroker(FPage, GlobalWebView2Loader->PermissionStore());
+        connect(permissions, &TWVPermissionBroker::PromptNeeded, this,
+                [this](const TWVPermissionRequest &request) {
+                    TPermissionQueue::For(this)->Add(request, this);
+                });
+    }
     connect(FPage, &QWebEnginePage::titleChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::urlChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);

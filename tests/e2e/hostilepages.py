@@ -97,3 +97,15 @@ addEventListener('load', function () {
   });
 });
 </script>"""
+
+
+# Two permissions of different kinds asked for at once.
+TWO_PERMISSIONS = """
+  Notification.requestPermission().then(function (r) {
+    __harnessReport('answer', {kind: 'notifications', result: r});
+  });
+  navigator.geolocation.getCurrentPosition(function () {
+    __harnessReport('answer', {kind: 'geolocation', result: 'granted'});
+  }, function (e) {
+    __harnessReport('answer', {kind: 'geolocation', result: 'refused ' + e.code});
+  });"""

@@ -71,5 +71,41 @@ class Downloads(zh.ZabTestCase):
         self.assertEqual(sorted(os.listdir(folder)), ["blob.txt", "from-x.txt"])
         self.assertEqual(h.stop(), 0)
 
+class PermissionPrompts(zh.ZabTestCase):
+    PROMPT = "サイトの許可 - https://x.com"
+
+    def test_one_double_click_answers_one_prompt(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000"}})
+        h.server.set_page("/home", html=hp.blocks_page("Home / X", {"ask": hp.TWO_PERMISSIONS}))
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = h.wait_for_window(MAIN, main=True)
+        h.click(win, *hp.block_centre(0))
+        prompt = h.wait_for_window(self.PROMPT)
+        # One prompt at a time, though two were asked for.
+        time.sleep(1.0)
+        self.assertEqual(len(h.windows("サイトの許可")), 1)
+        _, _, width, height = h.window_geometry(prompt)
+        # "許可", left of "ブロック" at the bottom right.
+        x, y = width - 11 - 84 - 6 - 42, height - 11 - 15
+        h._xdo("mousemove", "--window", prompt, x, y)
+        h._xdo("click", "--repeat", "2", "--delay", "80", 1)
+        answer = h.server.wait_for_report("/home", kind="answer")
+        self.assertEqual(answer["data"]["result"], "granted")
+        # The second question came at the same spot, and the second click of
+        # the double-click answered nothing.
+        second = h.wait_for_window(self.PROMPT)
+        time.sleep(1.5)
+        answers = h.server.find_reports("/home", kind="answer")
+        self.assertEqual(len(answers), 1, answers)
+        self.assertEqual(h.windows("サイトの許可"), [(second, h.window_name(second))])
+        h.key(second, "Escape")
+        h.server.wait_for_report("/home", kind="answer",
+                                 where=lambda r: r["data"]["kind"] != answer["data"]["kind"])
+        self.assertEqual(h.stop(), 0)
+
+
 if __name__ == "__main__":
     zh.main()
