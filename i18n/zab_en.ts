@@ -359,6 +359,13 @@
     </message>
 </context>
 <context>
+    <name>TPageDialogs</name>
+    <message>
+        <source>このページでこれ以上ダイアログを表示しない</source>
+        <translation>Don't let this page show more dialogs</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>

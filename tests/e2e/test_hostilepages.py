@@ -8,6 +8,7 @@ import hostilepages as hp
 import zabharness as zh
 
 MAIN = "ver 0.43"
+RELOAD_BUTTON = (21, 18)
 
 
 class BlankPopups(zh.ZabTestCase):
@@ -104,6 +105,79 @@ class PermissionPrompts(zh.ZabTestCase):
         h.key(second, "Escape")
         h.server.wait_for_report("/home", kind="answer",
                                  where=lambda r: r["data"]["kind"] != answer["data"]["kind"])
+        self.assertEqual(h.stop(), 0)
+
+
+class PageDialogs(zh.ZabTestCase):
+    ALERT = "alert('page asks ' + (++window.asked)); __harnessReport('alert-returned', window.asked);"
+
+    def start(self, open_tabs="10000000"):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": open_tabs}})
+        h.server.set_page("/home", html=hp.blocks_page(
+            "Home / X", {"alert": self.ALERT}, head="<script>window.asked = 0;</script>"))
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        return h.wait_for_window(MAIN, main=True)
+
+    def dialogs(self):
+        return [w for w, name in self.h.windows() if w != self.h.main_window]
+
+    def test_an_open_alert_holds_up_no_other_tab(self):
+        h = self.h
+        win = self.start()
+        h.click(win, *hp.block_centre(0))
+        # The page went on at once; its message waits for the user.
+        h.server.wait_for_report("/home", kind="alert-returned")
+        zh.wait_until(self.dialogs, what="the alert")
+        mark = h.server.mark()
+        h.key(win, "F3")
+        h.server.wait_for_report("/notifications", kind="painted", since=mark, timeout=15)
+        self.assertTrue(self.dialogs())
+        self.assertEqual(h.stop(), 0)
+
+    def test_a_hidden_tabs_alert_waits_until_its_tab_is_shown(self):
+        h = self.h
+        h.server.set_page("/notifications", title="通知 / X",
+                          head="<script>addEventListener('load', function () {"
+                               " alert('from behind'); __harnessReport('alert-returned'); });"
+                               "</script>")
+        win = self.start("10100000")
+        h.server.wait_for_report("/notifications", kind="alert-returned")
+        time.sleep(1.0)
+        self.assertEqual(self.dialogs(), [])
+        h.key(win, "F3")
+        dialog = zh.wait_until(self.dialogs, what="the alert")[0]
+        self.assertEqual(h.window_name(dialog), "https://x.com")
+        self.assertEqual(h.stop(), 0)
+
+    def test_the_user_stops_a_pages_dialogs_at_its_second(self):
+        h = self.h
+        win = self.start()
+        for n in (1, 2):
+            mark = h.server.mark()
+            h.click(win, *hp.block_centre(0))
+            h.server.wait_for_report("/home", kind="alert-returned", since=mark)
+            dialog = zh.wait_until(self.dialogs, what=f"alert {n}")[0]
+            time.sleep(0.3)
+            if n == 2:
+                # The check box, then OK.
+                h.key(dialog, "Tab", "space")
+            h.key(dialog, "Return")
+            h.wait_for_window_gone(dialog)
+        mark = h.server.mark()
+        h.click(win, *hp.block_centre(0))
+        h.server.wait_for_report("/home", kind="alert-returned", since=mark)
+        time.sleep(1.0)
+        self.assertEqual(self.dialogs(), [])
+        # A new document may speak again.
+        h.click(win, *RELOAD_BUTTON)
+        h.server.wait_for_report("/home", kind="painted", since=mark)
+        mark = h.server.mark()
+        h.click(win, *hp.block_centre(0))
+        h.server.wait_for_report("/home", kind="alert-returned", since=mark)
+        zh.wait_until(self.dialogs, what="the alert after the reload")
         self.assertEqual(h.stop(), 0)
 
 
