@@ -472,6 +472,10 @@
 <context>
     <name>TWVNotificationPresenter</name>
     <message>
+        <source>%1 から: %2</source>
+        <translation>From %1: %2</translation>
+    </message>
+    <message>
         <source>開く</source>
         <translation>Open</translation>
     </message>

@@ -109,3 +109,14 @@ TWO_PERMISSIONS = """
   }, function (e) {
     __harnessReport('answer', {kind: 'geolocation', result: 'refused ' + e.code});
   });"""
+
+
+def notifying_page(title, count, name):
+    """A page that, at its load, sends `count` notifications titled
+    "<name> <n>", and then reports "sent"."""
+    return zh.html_page(title, "notifying", f"""<script>
+addEventListener('load', function () {{
+  for (var i = 0; i < {count}; ++i) new Notification('{name} ' + i, {{body: 'body'}});
+  __harnessReport('sent', {count});
+}});
+</script>""")

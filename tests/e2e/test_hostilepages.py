@@ -1,10 +1,12 @@
 """Hostile pages against the real program: what a page's script does to a
 popup it opened never ends the program."""
 
+import json
 import os
 import time
 
 import hostilepages as hp
+import notifybus
 import zabharness as zh
 
 MAIN = "ver 0.43"
@@ -179,6 +181,42 @@ class PageDialogs(zh.ZabTestCase):
         h.server.wait_for_report("/home", kind="alert-returned", since=mark)
         zh.wait_until(self.dialogs, what="the alert after the reload")
         self.assertEqual(h.stop(), 0)
+
+
+class Notifications(zh.ZabTestCase):
+    def test_a_flood_of_notifications_is_bounded_and_a_third_partys_names_its_site(self):
+        h = self.h
+        h.make_cache()
+        # Both sites were allowed to notify in an earlier run.
+        with open(os.path.join(h.cache_dir, "permissions.json"), "w") as f:
+            json.dump({"version": 1, "origins": {
+                "https://x.com": {"notifications": "allow"},
+                "https://www.google.com": {"notifications": "allow"}}}, f)
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000",
+                                     "UseOSBrowser": 0}})
+        link = ('<a href="https://www.google.com/flood" target="_blank" style="display:block;'
+                'width:600px;height:50px;background:#fc0">away</a>')
+        h.server.set_page("/home", html=hp.notifying_page("Home / X", 1, "X").replace(
+            "notifying", link))
+        h.server.set_page("/flood", html=hp.notifying_page("Flood", 1000, "flood"))
+        with notifybus.PrivateBus() as bus:
+            service = bus.start_service()
+            h.start(env=bus.env())
+            h.server.wait_for_report("/home", kind="sent")
+            win = h.wait_for_window(MAIN, main=True)
+            h.click(win, 300, hp.PAGE_TOP + 8 + 25)
+            h.server.wait_for_report("/flood", kind="sent")
+            zh.wait_until(lambda: len(service.calls("Notify")) >= 11, what="the notifications")
+            time.sleep(2.0)
+            notes = service.calls("Notify")
+            # X's own, as it titled it; then the other site's first ten, each
+            # naming the site.
+            self.assertEqual(notes[0]["summary"], "X 0")
+            self.assertEqual([n["summary"] for n in notes[1:]],
+                             [f"www.google.com から: flood {i}" for i in range(10)])
+            self.assertIn("notifications of https://www.google.com dropped: 1,",
+                          h.stderr_text())
+            self.assertEqual(h.stop(), 0)
 
 
 if __name__ == "__main__":
