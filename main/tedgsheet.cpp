@@ -143,6 +143,8 @@ void TEDGSheet::Loaded()
             &TEDGSheet::ContainsFullScreenElementChanged);
     // Asked over the window without blocking the engine's callback, in turn
     // with the window's other questions, once this tab is shown.
+    // Made now, so that it has seen the keys typed before the first request.
+    TPermissionQueue::For(this);
     connect(FWVB, &TWVBrowser::OnPermissionRequested, this, [this](const TWVPermissionRequest &request) {
         TPermissionQueue::For(this)->Add(request, this);
     });

@@ -109,6 +109,61 @@ class PermissionPrompts(zh.ZabTestCase):
                                  where=lambda r: r["data"]["kind"] != answer["data"]["kind"])
         self.assertEqual(h.stop(), 0)
 
+    def test_a_prompt_leaves_the_focus_to_someone_typing(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000"}})
+        h.server.set_page("/home", html=zh.html_page("Home / X", """
+<input id="field" style="width:600px;height:40px">
+<script>
+var field = document.getElementById('field');
+document.addEventListener('keydown', function () {
+  if (window.asked) return;
+  window.asked = true;
+  field.focus();
+  Notification.requestPermission().then(function (r) { __harnessReport('answer', r); });
+}, true);
+field.addEventListener('input', function () { __harnessReport('typed', field.value); });
+</script>"""))
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = h.wait_for_window(MAIN, main=True)
+        h.click(win, 300, hp.PAGE_TOP + 8 + 20)
+        time.sleep(0.5)
+        h.type_text(win, "hello", delay_ms=150)
+        prompt = h.wait_for_window(self.PROMPT)
+        # Typed on without a look at where the focus is.
+        h._xdo("type", "--delay", 150, "--", " world")
+        # The first key only brought the field the focus.
+        h.server.wait_for_report("/home", kind="typed",
+                                 where=lambda r: r["data"].endswith("ello world"))
+        self.assertNotEqual(int(h._xdo("getwindowfocus").strip()), prompt)
+        self.assertEqual(h.server.find_reports("/home", kind="answer"), [])
+        self.assertEqual(h.stop(), 0)
+
+    def test_a_sign_in_popups_request_is_asked_in_the_popup(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000"}})
+        h.server.set_page("/home", html=hp.blocks_page("Home / X", {
+            "signin": "window.open('/signin-popup', 'signin', 'width=420,height=520');"}))
+        h.server.set_page("/signin-popup", html=zh.html_page("Sign in", "provider", """<script>
+addEventListener('load', function () {
+  Notification.requestPermission().then(function (r) { __harnessReport('answer', r); });
+});
+</script>"""))
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = h.wait_for_window(MAIN, main=True)
+        h.click(win, *hp.block_centre(0))
+        popup = h.wait_for_window("Sign in — https://x.com", main=False)
+        prompt = h.wait_for_window(self.PROMPT)
+        self.assertNotIn(prompt, (win, popup))
+        h.key(prompt, "Escape")
+        answer = h.server.wait_for_report("/signin-popup", kind="answer")
+        self.assertNotEqual(answer["data"], "granted")
+        self.assertEqual(h.stop(), 0)
+
 
 class PageDialogs(zh.ZabTestCase):
     ALERT = "alert('page asks ' + (++window.asked)); __harnessReport('alert-returned', window.asked);"
