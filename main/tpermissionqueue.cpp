@@ -22,7 +22,8 @@ TPermissionQueue *TPermissionQueue::For(QWidget *widget)
 
 TPermissionQueue::TPermissionQueue(QWidget *window) : QObject(window), FWindow(window)
 {
-    // Keys go to whichever child has the focus, the engine's own among them.
+    // Keys go to whichever child has the focus, the engine's own among them;
+    // a tab shown is seen the same way.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -34,8 +35,6 @@ void TPermissionQueue::Add(const TWVPermissionRequest &request, QWidget *tab)
         return;
     }
     FWaiting.append({request, tab});
-    if (tab)
-        tab->installEventFilter(this);
     Next();
 }
 
