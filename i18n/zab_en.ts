@@ -496,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>TPageDialogs</name>
+    <message>
+        <source>このページでこれ以上ダイアログを表示しない</source>
+        <translation>Don't let this page show more dialogs</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>
@@ -624,6 +631,10 @@
 </context>
 <context>
     <name>TWVNotificationPresenter</name>
+    <message>
+        <source>%1 から: %2</source>
+        <translation>From %1: %2</translation>
+    </message>
     <message>
         <source>開く</source>
         <translation>Open</translation>

@@ -9,6 +9,7 @@
 #include "main/tpopupwindow.h"
 #include "main/tpermissionprompt.h"
 #include "main/tsiteline.h"
+#include "main/tpermissionqueue.h"
 #include "settings/zabopst.h"
 #include "util/displaytext.h"
 #include "util/openwithosbrowser.h"
@@ -31,9 +32,9 @@
 namespace {
 constexpr int SEARCH_SELECTION_ID = 1001;
 constexpr int TitleInterval = 250;
-// Further windows asked for this soon after one opened came from the same
-// click (the engine already marks most of them as not started by the user);
-// short enough that two clicks of the user's are two windows.
+// Further windows asked for this soon after one opened, with no press or key
+// of the user's on the page in between, came from the same click (the engine
+// already marks most of them as not started by the user).
 constexpr int OneWindowPerClickMs = 250;
 
 bool IsBlankAddress(const QString &url)
@@ -145,13 +146,23 @@ void TEDGSheet::Loaded()
     connect(FWVB, &TWVBrowser::OnCustomItemSelected, this, &TEDGSheet::WVBCustomItemSelected);
     connect(FWVB, &TWVBrowser::OnContainsFullScreenElementChanged, this,
             &TEDGSheet::ContainsFullScreenElementChanged);
-    // Asked over the window without blocking the engine's callback.
-    connect(FWVB, &TWVBrowser::OnPermissionRequested, this,
-            [this](const TWVPermissionRequest &request) { TPermissionPrompt::Ask(request, this); });
+    // Asked over the window without blocking the engine's callback, in turn
+    // with the window's other questions, once this tab is shown.
+    // Made now, so that it has seen the keys typed before the first request.
+    TPermissionQueue::For(this);
+    connect(FWVB, &TWVBrowser::OnPermissionRequested, this, [this](const TWVPermissionRequest &request) {
+        TPermissionQueue::For(this)->Add(request, this);
+    });
     connect(FWVB, &TWVBrowser::OnRenderProcessTerminated, this,
             &TEDGSheet::WVBRenderProcessTerminated);
     connect(FWVB, &TWVBrowser::OnExternalSchemeRequested, this,
             &TEDGSheet::WVBExternalSchemeRequested);
+    // A new press or key of the user's on this page is a new click: the
+    // windows it asks for are not part of the flood of the one before.
+    connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, [this](QObject *, QEvent *event) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            FLastNewWindow.invalidate();
+    });
     if (Options.RMenuType == 1) {
         connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, &TEDGSheet::WVBWidget0CompMsg);
         BuildPopup();

@@ -19,20 +19,24 @@ QString TPermissionPrompt::WhatText(TPermissionKind kind)
     return QString();
 }
 
-TPermissionPrompt *TPermissionPrompt::Ask(const TWVPermissionRequest &request, QWidget *owner)
+TPermissionPrompt *TPermissionPrompt::Ask(const TWVPermissionRequest &request, QWidget *owner,
+                                          bool takeFocus)
 {
     // A page that asks again while the question is open gets the same answer.
     for (TPermissionPrompt *open : owner->findChildren<TPermissionPrompt *>(Qt::FindDirectChildrenOnly)) {
-        if (!open->FAnswered && open->FRequests.first().Key() == request.Key()) {
-            open->FRequests.append(request);
+        if (open->Covers(request)) {
+            open->Join(request);
             return open;
         }
     }
     auto *prompt = new TPermissionPrompt(request, owner);
+    prompt->btBlock->setFocus();
+    if (!takeFocus)
+        prompt->setAttribute(Qt::WA_ShowWithoutActivating);
     prompt->show();
     prompt->raise();
-    prompt->activateWindow();
-    prompt->btBlock->setFocus();
+    if (takeFocus)
+        prompt->activateWindow();
     return prompt;
 }
 
@@ -70,6 +74,11 @@ TPermissionPrompt::TPermissionPrompt(const TWVPermissionRequest &request, QWidge
     setMinimumWidth(360);
 }
 
+bool TPermissionPrompt::Covers(const TWVPermissionRequest &request) const
+{
+    return !FAnswered && FRequests.first().Key() == request.Key();
+}
+
 TPermissionPrompt::~TPermissionPrompt()
 {
     for (const TWVPermissionRequest &request : std::as_const(FRequests))
@@ -81,9 +90,19 @@ QString TPermissionPrompt::Question() const
     return lbQuestion->text();
 }
 
+void TPermissionPrompt::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FShown.start();
+}
+
 void TPermissionPrompt::Answer(TWVPermissionRequest::Answer answer)
 {
     if (FAnswered)
+        return;
+    // "Not now" refuses this time only: harmless whenever it comes.
+    if (answer != TWVPermissionRequest::Answer::NotNow
+        && (!FShown.isValid() || FShown.elapsed() < InputGuardMs))
         return;
     FAnswered = true;
     for (const TWVPermissionRequest &request : std::as_const(FRequests))

@@ -1,7 +1,11 @@
 #include "main/tpopupwindow.h"
 
 #include "main/texternalappprompt.h"
+#include "main/tpermissionqueue.h"
+#include "webview/schemepolicy.h"
 #include "webview/twvbrowser.h"
+#include "webview/twvloader.h"
+#include "webview/twvpermissionbroker.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
 #include "webview/txpagescripts.h"
@@ -10,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -17,6 +22,8 @@
 namespace {
 const QSize DefaultPageSize(500, 600);
 const QSize SmallestPageSize(200, 150);
+// How long a blank popup may wait for its opener to send it somewhere.
+constexpr int BlankPopupLifetimeMs = 60000;
 }
 
 TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
@@ -27,11 +34,33 @@ TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEngin
     // Opened in the opener's name: the page's navigation hook does not see it.
     popup->FPage->XScripts()->MainFrameHeadingTo(request.requestedUrl());
     request.openIn(popup->FPage);
-    popup->ShowIdentity();
-    popup->show();
-    popup->raise();
-    popup->activateWindow();
+    if (IsWebAddress(request.requestedUrl())) {
+        popup->Reveal();
+        return popup;
+    }
+    // The engine ends the whole program when a view shows a blank popup's
+    // first document after its opener has written into it. Such a popup
+    // stays without a view until its page goes to a web address (as a
+    // sign-in popup opened blank does), and closes if it never does.
+    connect(popup->FPage, &QWebEnginePage::urlChanged, popup, [popup](const QUrl &url) {
+        if (!popup->FRevealed && IsWebAddress(url))
+            popup->Reveal();
+    });
+    QTimer::singleShot(BlankPopupLifetimeMs, popup, [popup] {
+        if (!popup->FRevealed)
+            popup->close();
+    });
     return popup;
+}
+
+void TPopupWindow::Reveal()
+{
+    FRevealed = true;
+    FView->setPage(FPage);
+    ShowIdentity();
+    show();
+    raise();
+    activateWindow();
 }
 
 TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(owner, Qt::Window)
@@ -51,10 +80,17 @@ TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(own
     // The page scripts of the opening tab, in the same order, for X's pages.
     if (auto *tab = qobject_cast<TWVPage *>(opener))
         FPage->XScripts()->AddAll(tab->XScripts()->Scripts());
-    FView->setPage(FPage);
     column->addWidget(FOrigin);
     column->addWidget(FView, 1);
 
+    // The popup's own requests are asked in the popup, as a tab's in its window.
+    if (GlobalWebView2Loader) {
+        auto *permissions = new TWVPermissionBroker(FPage, GlobalWebView2Loader->PermissionStore());
+        connect(permissions, &TWVPermissionBroker::PromptNeeded, this,
+                [this](const TWVPermissionRequest &request) {
+                    TPermissionQueue::For(this)->Add(request, this);
+                });
+    }
     connect(FPage, &QWebEnginePage::titleChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::urlChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);

@@ -40,8 +40,11 @@ private:
     TPopupWindow(QWebEnginePage *opener, QWidget *owner);
     void PlaceFor(const QRect &requested, QWidget *owner);
     void ShowIdentity();
+    // Gives the page its view and shows the window.
+    void Reveal();
 
     TWVView *FView = nullptr;
     TWVPage *FPage = nullptr;
     QLineEdit *FOrigin = nullptr;
+    bool FRevealed = false;
 };

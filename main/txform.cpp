@@ -20,6 +20,7 @@
 #include "main/tunreadindicator.h"
 #include "main/tzoomindicator.h"
 #include "settings/tcform.h"
+#include "settings/tsettingssaver.h"
 #include "settings/zabopst.h"
 #include "util/desktopcolorscheme.h"
 #include "util/japanesefont.h"
@@ -52,6 +53,11 @@
 
 TXFORM *XFORM = nullptr;
 
+namespace {
+// How long the settings wait after a change before they are written.
+constexpr int SettingsSaveDelayMs = 1000;
+}
+
 TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
 {
     InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
@@ -82,6 +88,20 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
     FTrim = new TMemoryTrim(this);
+    // Changed settings reach the file soon, whatever ends the program later.
+    FSaver = new TSettingsSaver(SettingsSaveDelayMs, [this](QString *error) {
+        return SaveOptions(this, error);
+    }, this);
+    connect(FSaver, &TSettingsSaver::Failed, this, [this](const QString &error) {
+        qWarning("%s", qPrintable(error));
+        // Said once for the same reason, not at every change.
+        if (error == FLastSaveError || FUnattended)
+            return;
+        FLastSaveError = error;
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
@@ -209,6 +229,7 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     if (FClosed)
         return;
     FClosed = true;
+    FSaver->Cancel();
     DeleteAllTabSheets();
     QString error;
     if (!SaveOptions(this, &error)) {
@@ -383,10 +404,7 @@ bool TXFORM::DeleteActiveTabSheet()
     TEDGSheet *sheet = ActiveSheet();
     if (!sheet)
         return false;
-    // A browser that never started has no zoom of its own to remember.
-    if (ZoomStepList && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList->Count()
-        && sheet->WVB() && sheet->WVB()->Initialized())
-        ZoomStepList->SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
+    RememberZoom(sheet);
     FSettingPage = true;
     sheet->setPageControl(nullptr);
     FSettingPage = false;
@@ -445,6 +463,7 @@ void TXFORM::CustomPanelOpen()
     if (GlobalWebView2Loader)
         GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
+    FSaver->Request();
     BuildTabTable();
     ReMakeAllTabSheets();
 }
@@ -605,6 +624,16 @@ void TXFORM::ShowZoom()
     TWVBrowser *browser = ActiveBrowser();
     if (browser && browser->Initialized())
         FZoomIndicator->ShowPercent(TWVBrowser::ZoomPercent[browser->ZoomStep()]);
+    RememberZoom(ActiveSheet());
+    FSaver->Request();
+}
+
+void TXFORM::RememberZoom(TEDGSheet *sheet)
+{
+    // A browser that never started has no zoom of its own to remember.
+    if (sheet && ZoomStepList && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList->Count()
+        && sheet->WVB() && sheet->WVB()->Initialized())
+        ZoomStepList->SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
 }
 
 void TXFORM::rsbFullSCRClick()

@@ -22,6 +22,7 @@ class TUnreadIndicator;
 class TZoomIndicator;
 class TStatusLED;
 class TMemoryTrim;
+class TSettingsSaver;
 class TTabSleeper;
 class TTabStarter;
 class TWVBrowser;
@@ -114,6 +115,8 @@ private:
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
     void ShowZoom();
+    // Keeps the tab's zoom in the list the settings file is written from.
+    void RememberZoom(TEDGSheet *sheet);
     void SetPageFullScreen(bool on);
     void EndPageFullScreen();
     bool FocusMayMoveToPage(const QWidget *focus) const;
@@ -129,6 +132,8 @@ private:
     TTabSleeper *FSleeper = nullptr;
     TMemoryTrim *FTrim = nullptr;
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
+    TSettingsSaver *FSaver = nullptr;
+    QString FLastSaveError;
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
     bool FTabsInitializing = false;

@@ -81,6 +81,17 @@ QString PlainBody(const QString &text)
 
 } // namespace
 
+QString TWVNotificationPresenter::Summary(const QUrl &origin, const QString &title)
+{
+    if (origin.scheme() == QLatin1String("https") && origin.host() == QLatin1String("x.com")
+        && origin.port(443) == 443)
+        return title;
+    const QString site = origin.port() > 0
+                             ? QStringLiteral("%1:%2").arg(origin.host()).arg(origin.port())
+                             : origin.host();
+    return tr("%1 から: %2").arg(site.isEmpty() ? origin.toString() : site, title);
+}
+
 struct TWVNotificationPresenter::Shown {
     std::unique_ptr<QWebEngineNotification> Notification;
     uint Id = 0;
@@ -107,6 +118,15 @@ void TWVNotificationPresenter::Present(std::unique_ptr<QWebEngineNotification> n
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
+    if (!FBudget.Allow(notification->origin())) {
+        // Said at the first drop and then at every hundredth.
+        const int dropped = FBudget.Dropped(notification->origin());
+        if (dropped % 100 == 1)
+            qWarning("notifications of %s dropped: %d, more than %d in %d s",
+                     qPrintable(TNotificationBudget::Site(notification->origin())), dropped,
+                     SiteBurst, SitePeriodMs / 1000);
+        return;
+    }
     if (!FListening) {
         FListening = true;
         bus.connect(Service, ObjectPath, Interface, QStringLiteral("ActionInvoked"), this,
@@ -133,7 +153,8 @@ void TWVNotificationPresenter::Present(std::unique_ptr<QWebEngineNotification> n
         hints.insert(QStringLiteral("image-data"), ProgramIcon());
     QDBusMessage call = QDBusMessage::createMethodCall(Service, ObjectPath, Interface,
                                                        QStringLiteral("Notify"));
-    call << QStringLiteral("ZAB") << replaces << QStringLiteral("zab") << notification->title()
+    call << QStringLiteral("ZAB") << replaces << QStringLiteral("zab")
+         << Summary(notification->origin(), notification->title())
          << PlainBody(notification->message())
          << QStringList{DefaultAction, tr("開く")} << hints << int(-1);
 

@@ -3,6 +3,7 @@
 #include "webview/schemepolicy.h"
 #include "webview/tdialogguard.h"
 #include "webview/txpagescripts.h"
+#include "webview/tpagedialogs.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -57,17 +58,15 @@ QWidget *TWVPage::DialogParent() const
 
 void TWVPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
 {
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, OriginTitle(securityOrigin),
-                                                msg, QMessageBox::Ok, DialogParent());
-    TDialogGuard::Run(this, box);
-    delete box.data();
+    FDialogs->Alert(OriginTitle(securityOrigin), msg);
 }
 
 bool TWVPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 {
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Question, OriginTitle(securityOrigin), msg,
-                        QMessageBox::Ok | QMessageBox::Cancel, DialogParent());
+    if (!FDialogs->MayAsk())
+        return false;
+    QPointer<QMessageBox> box = FDialogs->NewBox(QMessageBox::Question, OriginTitle(securityOrigin),
+                                                 msg, QMessageBox::Ok | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Ok);
     TDialogGuard::Run(this, box);
     const bool ok = box && box->clickedButton() && box->clickedButton() == box->button(QMessageBox::Ok);
@@ -78,6 +77,9 @@ bool TWVPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 bool TWVPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
                                const QString &defaultValue, QString *result)
 {
+    if (!FDialogs->MayAsk())
+        return false;
+    FDialogs->Count();
     QPointer<QInputDialog> input = new QInputDialog(DialogParent());
     input->setWindowTitle(OriginTitle(securityOrigin));
     input->setLabelText(msg);
@@ -123,7 +125,8 @@ QStringList TWVPage::chooseFiles(FileSelectionMode mode, const QStringList &oldF
 }
 
 TWVPage::TWVPage(QWebEngineProfile *profile, QObject *parent)
-    : QWebEnginePage(profile, parent), FXScripts(new TXPageScripts(this))
+    : QWebEnginePage(profile, parent), FXScripts(new TXPageScripts(this)),
+      FDialogs(new TPageDialogs(this))
 {
     // The engine asks acceptNavigationRequest before it hands an unknown
     // scheme to the system, and only when the user started the navigation;

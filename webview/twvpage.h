@@ -5,18 +5,21 @@
 #include <QWebEnginePage>
 
 class TXPageScripts;
+class TPageDialogs;
 
 class TWVPage : public QWebEnginePage {
     Q_OBJECT
 public:
     explicit TWVPage(QWebEngineProfile *profile, QObject *parent = nullptr);
+    TPageDialogs *Dialogs() const { return FDialogs; }
 
     // The program's scripts for X's pages, kept to X's documents.
     TXPageScripts *XScripts() const { return FXScripts; }
 
 protected:
-    // The page's dialogs wait for an answer that the user, a closed tab or
-    // the end of the program may give (see TDialogGuard).
+    // An alert is never waited for; a confirm or a prompt waits for an
+    // answer that the user, a closed tab or the end of the program may give
+    // (see TDialogGuard), or is answered "cancel" at once (see TPageDialogs).
     void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
     bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
     bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
@@ -36,4 +39,5 @@ private:
     QWidget *DialogParent() const;
 
     TXPageScripts *FXScripts = nullptr;
+    TPageDialogs *FDialogs = nullptr;
 };

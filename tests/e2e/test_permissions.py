@@ -12,6 +12,8 @@ import zabharness as zh
 
 MAIN = "ver 0.43"
 PROMPT = "サイトの許可 - https://x.com"
+# Longer than a new prompt's buttons ignore input.
+GUARD = 0.7
 
 # Asks for the notification permission at load and at every click, and
 # reports what it got; a click also tries to read the clipboard.
@@ -98,6 +100,7 @@ class Permissions(zh.ZabTestCase):
         mark = h.server.mark()
         h.click(win, 300, 300)
         prompt = h.wait_for_window(PROMPT)
+        time.sleep(GUARD)
         h.key(prompt, "Return")
         answer = h.server.wait_for_report("/home", kind="permission", since=mark,
                                           where=result_of("click"))
@@ -122,9 +125,16 @@ class Permissions(zh.ZabTestCase):
         with notifybus.PrivateBus() as bus:
             service = bus.start_service()
             self.start("10100000", env=bus.env())
-            # The notifications tab asks from behind the home tab; the user
-            # moves to "許可" and presses it.
+            # The notifications tab asks from behind the home tab: asked only
+            # once the user shows that tab; there the user moves to "許可"
+            # and presses it.
+            h.server.wait_for_report("/notifications", kind="before")
+            win = self.main_window()
+            time.sleep(1.0)
+            self.assertEqual(h.windows("サイトの許可"), [])
+            h.key(win, "F3")
             prompt = h.wait_for_window(PROMPT)
+            time.sleep(GUARD)
             h.key(prompt, "shift+Tab", "space")
             self.assertEqual(h.server.wait_for_report("/notifications", kind="permission")["data"],
                              "granted")

@@ -92,6 +92,15 @@ private slots:
         QFETCH(bool, remembered);
         Told told;
         QPointer<TPermissionPrompt> prompt = TPermissionPrompt::Ask(Request(&told), owner.get());
+        if (how == "allow" || how == "block") {
+            // A click or key the moment the prompt appears was meant for
+            // what was there before: it answers nothing.
+            QTest::mouseClick(how == "allow" ? prompt->AllowButton() : prompt->BlockButton(),
+                              Qt::LeftButton);
+            QTest::keyClick(prompt->BlockButton(), Qt::Key_Space);
+            QCOMPARE(told.Calls, 0);
+            QTest::qWait(TPermissionPrompt::InputGuardMs);
+        }
         if (how == "allow")
             QTest::mouseClick(prompt->AllowButton(), Qt::LeftButton);
         else if (how == "block")
@@ -119,6 +128,7 @@ private slots:
         QCOMPARE(TPermissionPrompt::Ask(Request(&second), owner.get()), prompt);
         TPermissionPrompt *other = TPermissionPrompt::Ask(Request(&camera, TPermissionKind::Camera), owner.get());
         QVERIFY(other != prompt);
+        QTest::qWait(TPermissionPrompt::InputGuardMs);
         QTest::mouseClick(prompt->AllowButton(), Qt::LeftButton);
         QCOMPARE(first.Calls, 1);
         QCOMPARE(second.Calls, 1);

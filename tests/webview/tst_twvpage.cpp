@@ -1,5 +1,5 @@
 // A page's alert, confirm and prompt on a real engine: the page gets the
-// user's answer, the dialog names the page's origin, and a browser deleted
+// user's answer (an alert's page goes on at once), the dialog names the page's origin, and a browser deleted
 // while its page waits for an answer ends the dialog without harm.
 
 #include "webview/tdialogguard.h"
@@ -64,6 +64,8 @@ class TestTWVPage : public QObject {
         });
         browser->ExecuteScript(script, 1);
         const bool answered = done.wait(10000);
+        // An alert is not waited for: its message shows after the page went on.
+        (void)QTest::qWaitFor([&] { return poll.isNull(); }, 5000); // no dialog: none to wait for
         delete poll.data(); // still waiting when no dialog showed
         return answered ? done.last().at(1).toString() : QStringLiteral("<no result>");
     }
