@@ -67,7 +67,7 @@ const TabRow TabTable[] = {
     {QT_TRANSLATE_NOOP("TabNames", "プロフ"), "/%1"},
     {QT_TRANSLATE_NOOP("TabNames", "通知"), "/notifications"},
     {QT_TRANSLATE_NOOP("TabNames", "検索"), "/explore"},
-    {QT_TRANSLATE_NOOP("TabNames", "チャット"), "/messages"},
+    {QT_TRANSLATE_NOOP("TabNames", "チャット"), "/i/chat"},
     {QT_TRANSLATE_NOOP("TabNames", "リスト"), "/%1/lists"},
     {QT_TRANSLATE_NOOP("TabNames", "履歴"), "/i/bookmarks"},
     {QT_TRANSLATE_NOOP("TabNames", "Ｇｒｏｋ"), "/i/grok"},

@@ -17,7 +17,7 @@ SECTIONS = [
     ("/{user}", "{user} / X", "{user}"),
     ("/notifications", "通知 / X", "通知"),
     ("/explore", "検索 / X", "検索"),
-    ("/messages", "メッセージ / X", "メッセージ"),
+    ("/i/chat", "X", "チャット"),
     ("/{user}/lists", "リスト / X", "リスト"),
     ("/i/bookmarks", "ブックマーク / X", "ブックマーク"),
     ("/i/grok", "Grok / X", "Grok"),

@@ -53,14 +53,14 @@ class DailyUse(zh.ZabTestCase):
         h = self.h
         h.server.set_page("/title-cmd", html="", report=False)
         h.server.set_page("/notifications", title="(3) 通知 / X")
-        h.server.set_page("/messages", title="(1) チャット / X", head=TITLE_POLLER)
+        h.server.set_page("/i/chat", title="(1) チャット / X", head=TITLE_POLLER)
         win = self.start("10101000")
         self.assertEqual(h.wait_for_window_name(win, "(4)"), "(4)" + TITLE)
 
         # The chat's badge goes: only the notifications are left.
         mark = h.server.mark()
         h.server.set_page("/title-cmd", html="チャット / X", report=False)
-        h.server.wait_for_report("/messages", kind="title", since=mark)
+        h.server.wait_for_report("/i/chat", kind="title", since=mark)
         self.assertEqual(h.wait_for_window_name(win, "(3)"), "(3)" + TITLE)
         self.assertEqual(h.stop(), 0)
 

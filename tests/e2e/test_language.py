@@ -33,7 +33,7 @@ class Language(zh.ZabTestCase):
         settings = {"Option": {"UserID": "alice", "OpenTabs": "10101000"}}
         h.write_settings(settings)
         h.server.set_page("/notifications", title="(3) Notifications / X")
-        h.server.set_page("/messages", title="(1) Chat / X")
+        h.server.set_page("/i/chat", title="(1) Chat / X")
         h.start(env={"LANG": "en_US.UTF-8"})
         h.server.wait_for_report("/home", kind="painted")
         win = h.wait_for_window(MAIN, main=True)

@@ -53,7 +53,7 @@ class VisibleTabFirst(zh.ZabTestCase):
         home = h.server.wait_for_request("/home")
         # Home never answers in time: the others start after the short bound.
         others = [h.server.wait_for_request(p) for p in
-                  ("/notifications", "/messages", "/alice", "/explore", "/alice/lists",
+                  ("/notifications", "/i/chat", "/alice", "/explore", "/alice/lists",
                    "/i/bookmarks", "/i/grok")]
         self.assertTrue(all(r.time > home.time for r in others))
         self.assertLess(max(r.time for r in others) - home.time, 20)
