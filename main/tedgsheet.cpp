@@ -318,12 +318,31 @@ void TEDGSheet::ShowTitle(const QString &title)
         setCaption(AdHocCaption(title));
         return;
     }
+    if (!IsBadgeTab() || title.isEmpty() || FNavKnown)
+        return;
+    ApplyBadge(TitleBadge(title), false);
+}
+
+void TEDGSheet::ShowNavBadge(const QString &badge)
+{
+    if (FAdHoc || !IsBadgeTab())
+        return;
+    FNavKnown = true;
+    FNavBadge = badge;
+    ApplyBadge(badge, true);
+}
+
+void TEDGSheet::LoseNavBadge()
+{
+    FNavKnown = false;
+    FNavBadge.clear();
+}
+
+// A new badge always wins; the notification tab keeps its last one until the
+// user has looked at the tab, the chat tab never does.
+void TEDGSheet::ApplyBadge(QString badge, bool fromNav)
+{
     const bool notify = FTabName == NotifyTab;
-    if (!notify && FTabName != ChatTab)
-        return;
-    if (title.isEmpty())
-        return;
-    QString badge = TitleBadge(title);
     if (!badge.isEmpty()) {
         FLastBadge = badge;
         if (notify)
@@ -332,7 +351,7 @@ void TEDGSheet::ShowTitle(const QString &title)
         badge = FLastBadge;
     }
     emit LedStatusChanged(!badge.isEmpty());
-    emit BadgeChanged(FTabName, badge);
+    emit BadgeChanged(FTabName, badge, fromNav);
     setCaption(QStringLiteral("%1 %2").arg(TabCaption(FTabName), badge).trimmed());
 }
 

@@ -34,10 +34,6 @@ const QString TypingProbe = QStringLiteral(
     " return false;"
     "})()");
 
-bool NeverSleeps(const TEDGSheet *sheet)
-{
-    return sheet->FAdHoc || sheet->IsBadgeTab();
-}
 }
 
 TTabSleeper::TTabSleeper(QTabWidget *tabs, QObject *parent) : QObject(parent), FTabs(tabs)
@@ -116,7 +112,7 @@ void TTabSleeper::Tick()
 
 void TTabSleeper::Consider(TEDGSheet *sheet, qint64 hiddenMs)
 {
-    if (NeverSleeps(sheet) || !sheet->Ready() || !sheet->WVB() || sheet->property(Asking).toBool())
+    if (sheet->FAdHoc || (KeepAwake && KeepAwake(sheet)) || !sheet->Ready() || !sheet->WVB() || sheet->property(Asking).toBool())
         return;
     QWebEnginePage *page = sheet->WVB()->Page();
     if (!page || page->isVisible())

@@ -43,14 +43,15 @@ TUnreadIndicator::~TUnreadIndicator()
         FLauncher.Publish(TUnreadCount());
 }
 
-void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QString &badge)
+void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QString &badge,
+                                bool fromNav)
 {
     if (!FBadges.contains(tab))
         connect(tab, &QObject::destroyed, this, [this, tab] {
             FBadges.remove(tab);
             Update();
         });
-    FBadges.insert(tab, {tabName, TUnreadCount::OfBadge(badge)});
+    FBadges.insert(tab, {tabName, TUnreadCount::OfBadge(badge), fromNav});
     Update();
 }
 
@@ -63,9 +64,24 @@ TUnreadCount TUnreadIndicator::CountOf(const QString &tabName) const
     return sum;
 }
 
+// X puts one count in front of every page's title, the notifications' one:
+// badges read from titles are that one number, however many tabs show it, and
+// it is already in the total once the navigation gave the notifications'.
 TUnreadCount TUnreadIndicator::Total() const
 {
-    return CountOf(NotifyTab) + CountOf(ChatTab);
+    TUnreadCount sum;
+    TUnreadCount title;
+    bool notifyFromNav = false;
+    for (const Badge &badge : FBadges) {
+        if (badge.FromNav) {
+            sum = sum + badge.Count;
+            notifyFromNav = notifyFromNav || badge.TabName == NotifyTab;
+        } else if (badge.Count.Count > title.Count
+                   || (badge.Count.Count == title.Count && badge.Count.More)) {
+            title = badge.Count;
+        }
+    }
+    return notifyFromNav ? sum : sum + title;
 }
 
 QString TUnreadIndicator::ToolTip() const

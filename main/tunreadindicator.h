@@ -23,9 +23,10 @@ public:
     TUnreadIndicator(QWidget *window, const QIcon &icon);
     ~TUnreadIndicator() override;
 
-    // The badge a tab shows now ("(3)", or empty for none). A tab that goes
-    // away takes its badge with it.
-    void SetBadge(QObject *tab, const QString &tabName, const QString &badge);
+    // The badge a tab shows now ("(3)", or empty for none), from X's
+    // navigation or from its page title. A tab that goes away takes its badge
+    // with it.
+    void SetBadge(QObject *tab, const QString &tabName, const QString &badge, bool fromNav);
 
     TUnreadCount Total() const;
     // "通知 3 / チャット 1".
@@ -47,6 +48,7 @@ private:
     struct Badge {
         QString TabName;
         TUnreadCount Count;
+        bool FromNav = false;
     };
     TUnreadCount CountOf(const QString &tabName) const;
     void Update();

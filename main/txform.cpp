@@ -13,6 +13,7 @@
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/tfindbar.h"
+#include "main/tnavunreadreader.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
@@ -102,6 +103,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     }
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
+    FNavUnread = new TNavUnreadReader(ui->PBASE, this);
+    FSleeper->KeepAwake = [this](const TEDGSheet *sheet) { return sheet == FNavUnread->Source(); };
     FTrim = new TMemoryTrim(this);
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
@@ -390,8 +393,8 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
     connect(sheet, &TEDGSheet::PageLoadFinished, FTrim, &TMemoryTrim::Request);
     connect(sheet, &TEDGSheet::OpenBackgroundTabRequested, this, &TXFORM::OpenBackgroundTab);
     connect(sheet, &TEDGSheet::BadgeChanged, FUnread,
-            [this, sheet](const QString &tabName, const QString &badge) {
-                FUnread->SetBadge(sheet, tabName, badge);
+            [this, sheet](const QString &tabName, const QString &badge, bool fromNav) {
+                FUnread->SetBadge(sheet, tabName, badge, fromNav);
             });
 }
 

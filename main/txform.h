@@ -21,6 +21,7 @@ class TZoomIndicator;
 class TStatusLED;
 class TMemoryTrim;
 class TTabSleeper;
+class TNavUnreadReader;
 class TTabStarter;
 class TWVBrowser;
 
@@ -118,6 +119,7 @@ private:
     TUnreadIndicator *FUnread = nullptr;
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
+    TNavUnreadReader *FNavUnread = nullptr;
     TMemoryTrim *FTrim = nullptr;
     bool FVirgin = false;          // carried without use
     bool FIsFullScreen = false;    // the window's own full-screen mode

@@ -522,9 +522,11 @@ REPORT_SCRIPT = """<script>
 """
 
 
-def html_page(title, body="", head="", report=True):
-    """A small complete page; `title` is escaped, `body` and `head` are raw HTML."""
-    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+def html_page(title, body="", head="", report=True, lang=None):
+    """A small complete page; `title` is escaped, `body` and `head` are raw HTML;
+    `lang` goes on <html> as X puts its UI language there."""
+    lang_attr = f' lang="{html.escape(lang)}"' if lang else ""
+    return (f"<!DOCTYPE html>\n<html{lang_attr}><head><meta charset=\"utf-8\">\n"
             + (REPORT_SCRIPT if report else "")
             + f"<title>{html.escape(title)}</title>\n{head}</head>\n"
             f"<body>{body}</body></html>\n")
@@ -574,6 +576,54 @@ document.addEventListener('fullscreenchange', function () {
 });
 </script>
 """)
+
+
+# ---------------------------------------------------------------------------
+# X's markup of today: the side navigation with its unread marks per kind
+
+def x_nav(notifications="", chat=""):
+    """The banner with X's primary navigation; a non-empty `notifications` or
+    `chat` puts an unread mark with that text on its entry. NAV_POLLER changes
+    the marks later."""
+    def mark(text):
+        return (f'<div aria-live="polite" aria-label="{html.escape(text)} unread items">'
+                f'<span>{html.escape(text)}</span></div>' if text else "")
+    return (
+        '<header role="banner"><nav aria-label="Primary" role="navigation">'
+        '<a href="/home" data-testid="AppTabBar_Home_Link" role="link">ホーム</a>'
+        '<a href="/explore" data-testid="AppTabBar_Explore_Link" role="link">話題を検索</a>'
+        '<a href="/notifications" data-testid="AppTabBar_Notifications_Link" role="link">'
+        f'<div>{mark(notifications)}</div><span>通知</span></a>'
+        '<a href="/i/chat" data-testid="AppTabBar_DirectMessage_Link" role="link">'
+        f'<div>{mark(chat)}</div><span>チャット</span></a>'
+        '<a href="/i/grok" role="link">Grok</a>'
+        '</nav></header>')
+
+
+# A page with x_nav takes the marks the test hands out at /nav-cmd as JSON
+# {"notifications": "3", "chat": ""}, and says so ("nav" with the JSON).
+NAV_POLLER = """<script>
+(function () {
+  var last = null;
+  function put(href, text) {
+    var entry = document.querySelector('header nav a[href="' + href + '"] > div');
+    if (!entry) return;
+    entry.innerHTML = text ? '<div aria-live="polite"><span></span></div>' : '';
+    if (text) entry.querySelector('span').textContent = text;
+  }
+  setInterval(function () {
+    fetch('/nav-cmd', {cache: 'no-store'}).then(function (r) { return r.text(); })
+      .then(function (t) {
+        if (!t || t === last) return;
+        last = t;
+        var marks = JSON.parse(t);
+        put('/notifications', marks.notifications);
+        put('/i/chat', marks.chat);
+        __harnessReport('nav', marks);
+      }).catch(function () {});
+  }, 100);
+})();
+</script>"""
 
 
 def inject_report_script(page):
