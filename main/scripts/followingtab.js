@@ -6,8 +6,9 @@
     var X = {
         path: '/home',
         tabs: '[data-testid="primaryColumn"] [role="tablist"] [role="tab"]',
-        // The tab by its label, or by its place where no label matches.
-        labels: ['フォロー中', 'Following'],
+        // The tab by its label in the UI language of <html lang>, or by its
+        // place where no label matches.
+        labels: { ja: 'フォロー中', en: 'Following' },
         place: 1
     };
 
@@ -20,8 +21,9 @@
         if (tabs.length <= X.place) return;
         observer.disconnect();
         var tab = tabs[X.place];
+        var lang = (document.documentElement.lang || '').toLowerCase().split('-')[0];
         for (var i = 0; i < tabs.length; i++) {
-            if (X.labels.indexOf(tabs[i].textContent.trim()) >= 0) tab = tabs[i];
+            if (tabs[i].textContent.trim() === X.labels[lang]) tab = tabs[i];
         }
         if (tab.getAttribute('aria-selected') === 'true') return;
         // The page takes the click as its own and keeps the default from

@@ -9,22 +9,16 @@
         cell: 'div[data-testid="cellInnerDiv"],div[data-testid="cellInnerDivider"]',
         // The line between cells: an element of its own, or a cell holding only it.
         separator: '[role="separator"]',
-        // Promoted posts sit inside this, whatever the UI language.
-        promoted: '[data-testid="placementTracking"]',
-        // A span reading exactly one of these (after trimming) marks a promoted post.
-        labels: ['広告', 'Promoted', 'Ad', 'プロモーション']
+        // X's own mark of a promoted post, whatever the UI language. It counts
+        // only around the post: inside one it wraps the video player.
+        promoted: '[data-testid="placementTracking"]'
     };
     var CHECKED = 'data-zab-ad-checked';
     var HIDDEN = 'data-zab-ad-hidden';
-    var unchecked = X.post + ':not([' + CHECKED + '])';
 
+    // Never by text: a post or a name may read "Ad" as well as X's label does.
     function isAd(post) {
-        if (post.closest(X.promoted)) return true;
-        var spans = post.getElementsByTagName('span');
-        for (var j = 0; j < spans.length; j++) {
-            if (X.labels.indexOf(spans[j].textContent.trim()) >= 0) return true;
-        }
-        return false;
+        return post.parentElement !== null && post.parentElement.closest(X.promoted) !== null;
     }
 
     function isSeparator(el) {
@@ -57,18 +51,12 @@
         hideFor(post, isAd(post));
     }
 
+    // A post that comes in anew, or comes back moved into a wrapper, is
+    // judged again where it stands now.
     function judgeNewIn(root) {
-        if (root.nodeType === 1 && root.matches(unchecked)) judge(root);
-        var posts = root.querySelectorAll(unchecked);
+        if (root.nodeType === 1 && root.matches(X.post)) judge(root);
+        var posts = root.querySelectorAll(X.post);
         for (var i = 0; i < posts.length; i++) judge(posts[i]);
-    }
-
-    // Something changed at node: the post around it, if one was judged
-    // before, is judged again (its label may have come in a later batch).
-    function judgeAround(node) {
-        var el = node && (node.nodeType === 1 ? node : node.parentElement);
-        var post = el && el.isConnected && el.closest(X.post);
-        if (post && post.hasAttribute(CHECKED)) judge(post);
     }
 
     // A separator that arrives after the cell it follows.
@@ -90,10 +78,10 @@
         for (var i = 0; i < posts.length; i++) judge(posts[i]);
     }
 
-    // Most posts arrive inside added nodes, but not all: a label can arrive
-    // later inside a post already judged, and a node already in the page can
-    // become a post when its data-testid changes. Each batch looks only at
-    // what changed, never at the whole timeline again.
+    // Most posts arrive inside added nodes, but not all: a node already in the
+    // page can become a post or a promoted wrapper when its data-testid
+    // changes. Each batch looks only at what changed, never at the whole
+    // timeline again.
     function onBatch(records) {
         for (var i = 0; i < records.length; i++) {
             var r = records[i];
@@ -101,22 +89,17 @@
                 if (r.target.isConnected) testIdChanged(r.target);
                 continue;
             }
-            if (r.type === 'childList') {
-                var added = r.addedNodes;
-                if (added.length === 0) continue;
-                for (var k = 0; k < added.length; k++) {
-                    if (added[k].nodeType !== 1 || !added[k].isConnected) continue;
-                    judgeNewIn(added[k]);
-                    separatorAdded(added[k]);
-                }
+            var added = r.addedNodes;
+            for (var k = 0; k < added.length; k++) {
+                if (added[k].nodeType !== 1 || !added[k].isConnected) continue;
+                judgeNewIn(added[k]);
+                separatorAdded(added[k]);
             }
-            judgeAround(r.target);
         }
     }
 
     new MutationObserver(onBatch).observe(document, {
-        childList: true, subtree: true, characterData: true,
-        attributes: true, attributeFilter: ['data-testid']
+        childList: true, subtree: true, attributes: true, attributeFilter: ['data-testid']
     });
     judgeNewIn(document);
 })();

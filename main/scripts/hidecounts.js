@@ -3,21 +3,16 @@
     window.__zabHideCountsInstalled = true;
 
     // X's markup: the counts to hide, one selector a line. The buttons keep
-    // their icons; only the numbers go.
+    // their icons and the links their texts ("View post engagements", "View
+    // activity"); only the numbers go.
     var X = {
         hide: [
-            '[data-testid="reply"] [data-testid="app-text-transition-container"]',
-            '[data-testid="retweet"] [data-testid="app-text-transition-container"]',
-            '[data-testid="unretweet"] [data-testid="app-text-transition-container"]',
-            '[data-testid="like"] [data-testid="app-text-transition-container"]',
-            '[data-testid="unlike"] [data-testid="app-text-transition-container"]',
-            '[data-testid="bookmark"] [data-testid="app-text-transition-container"]',
-            '[data-testid="removeBookmark"] [data-testid="app-text-transition-container"]',
-            'a[href$="/analytics"] [data-testid="app-text-transition-container"]',
-            // the figures under a post opened on its own page
-            'a[href*="/status/"][href$="/retweets"]',
-            'a[href*="/status/"][href$="/quotes"]',
-            'a[href*="/status/"][href$="/likes"]'
+            '[role="group"] [data-testid="reply"] [data-testid="app-text-transition-container"]',
+            '[role="group"] [data-testid$="retweet"] [data-testid="app-text-transition-container"]',
+            '[role="group"] [data-testid$="like"] [data-testid="app-text-transition-container"]',
+            '[role="group"] [data-testid$="ookmark"] [data-testid="app-text-transition-container"]',
+            // views, in the action bar and under a post opened on its own page
+            '[data-testid="tweet"] a[href$="/analytics"] [data-testid="app-text-transition-container"]'
         ]
     };
 

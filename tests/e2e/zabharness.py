@@ -626,6 +626,92 @@ NAV_POLLER = """<script>
 </script>"""
 
 
+# Texts X shows per UI language, where a rule needs one.
+X_TEXTS = {
+    "ja": {"grok_actions": "Grokのアクション", "live": "Xでライブ放送する", "news": "本日のニュース",
+           "activity": "アクティビティを見る", "engagements": "ポストのエンゲージメントを表示"},
+    "en": {"grok_actions": "Grok actions", "live": "Live on X", "news": "Today's News",
+           "activity": "View activity", "engagements": "View post engagements"},
+}
+
+
+def x_post(pid, author, text, promoted=False, lang="ja"):
+    """A timeline cell as X draws it today: the post #pid (an article inside
+    cellInnerDiv, X's placementTracking around it when promoted), its action
+    bar with counts (#pid-likes, #pid-views), a Grok actions button
+    (#pid-grok), a "View activity" link (#pid-activity), a video player
+    wrapped the way X wraps it in ordinary posts too, and a separator."""
+    t = X_TEXTS[lang]
+    e = html.escape
+    bar = (f'<div role="group">'
+           f'<button data-testid="reply"><span data-testid="app-text-transition-container">3</span></button>'
+           f'<button data-testid="retweet"><span data-testid="app-text-transition-container">5</span></button>'
+           f'<button data-testid="like"><span data-testid="app-text-transition-container" id="{pid}-likes">12</span></button>'
+           f'<a href="/{e(author)}/status/{pid}/analytics"><span data-testid="app-text-transition-container" id="{pid}-views">1.2万</span></a>'
+           f'<button data-testid="bookmark"></button></div>')
+    article = (f'<article data-testid="tweet" tabindex="0" id="{pid}">'
+               f'<div data-testid="User-Name"><span>{e(author)}</span><span>@{e(author)}</span></div>'
+               f'<div data-testid="tweetText" lang="{lang}">{text}</div>'
+               f'<div data-testid="placementTracking"><div data-testid="videoPlayer">▶</div></div>'
+               f'<button aria-label="{e(t["grok_actions"])}" id="{pid}-grok">G</button>'
+               f'{bar}<a href="/{e(author)}/status/{pid}/analytics" id="{pid}-activity">{e(t["activity"])}</a>'
+               '</article>')
+    if promoted:
+        article = f'<div data-testid="placementTracking">{article}</div>'
+    return (f'<div data-testid="cellInnerDiv" id="{pid}-cell"><div>{article}</div></div>'
+            '<div role="separator"></div>')
+
+
+def x_home(lang="ja"):
+    """X's home page as it is today, in Japanese or English: navigation with
+    unread marks per kind, ordinary posts whose text or author carries ad words
+    (#plain, #adword, #adname), a promoted post (#promo), the side column with
+    a search box (#search), a promoted trend (#ptrend) and an ordinary one
+    (#trend), upsell cards (#premium, #imagine), "Today's News" (#news), "Live on
+    X" (#live), the Grok drawer (#drawer) and a menu (#menu) with "Mute @grokfan"
+    (#mute) and Grok's own item (#askgrok)."""
+    t = X_TEXTS[lang]
+    e = html.escape
+    posts = (x_post("plain", "aoi_t", "朝の散歩 / a walk", lang=lang)
+             + x_post("adword", "ben", "#foo Ad #bar <span>広告</span> <span>Promoted</span>", lang=lang)
+             + x_post("adname", "Ad", "<span>プロモーション</span>", lang=lang)
+             + x_post("promo", "brand", "Buy now", promoted=True, lang=lang))
+    side = (
+        '<div data-testid="sidebarColumn"><div><div>'
+        '<div id="search"><form role="search"><input></form></div>'
+        '<div id="premium"><aside role="complementary"><a href="/i/premium_sign_up">Premium</a></aside></div>'
+        '<div id="imagine"><aside><a href="/i/imagine">Grok Imagine</a></aside></div>'
+        f'<div id="news"><div data-testid="news_sidebar"><h2>{e(t["news"])}</h2></div></div>'
+        f'<div id="live"><section><h2>{e(t["live"])}</h2><a href="/i/broadcasts/1">live</a></section></div>'
+        '<div><section><div id="trend" data-testid="trend">#tag</div>'
+        '<div data-testid="placementTracking"><div id="ptrend" data-testid="trend">#promo</div></div>'
+        '</section></div>'
+        '</div></div></div>')
+    menu = ('<div id="layers"><div role="menu" id="menu">'
+            '<div role="menuitem" id="mute"><span>Mute @grokfan</span></div>'
+            '<div role="menuitem" id="block"><span>Block @Grok_news</span></div>'
+            '<a role="menuitem" id="askgrok" href="/i/grok?text=1">Grok</a></div></div>')
+    return (x_nav() + '<main role="main"><div data-testid="primaryColumn">'
+            '<section aria-label="Timeline">' + posts + '</section></div>' + side + '</main>'
+            '<div data-testid="GrokDrawer" id="drawer">Grok</div>' + menu)
+
+
+# Reports "shown" with {id: 1 or 0} for the ids in window.__shownIds once the
+# page has loaded and the scripts have had a moment.
+SHOWN_REPORTER = """<script>
+addEventListener('load', function () {
+  setTimeout(function () {
+    var shown = {};
+    (window.__shownIds || []).forEach(function (id) {
+      var el = document.getElementById(id);
+      shown[id] = el && el.getClientRects().length > 0 ? 1 : 0;
+    });
+    __harnessReport('shown', shown);
+  }, 500);
+});
+</script>"""
+
+
 def inject_report_script(page):
     """Puts the report script first into a page written in full by a test."""
     if REPORT_SCRIPT in page:
@@ -702,18 +788,19 @@ class StandIn:
     # Pages
 
     def set_page(self, path, title=None, body="", head="", html=None, status=200,
-                 headers=None, report=True, delay=0.0):
+                 headers=None, report=True, delay=0.0, lang=None):
         """Sets what `path` (without query) serves.
 
         Either a generated page with `title`, `body` and `head`, or a full `html`
         document (the report script is put first into its head unless
         report=False). `headers` are extra response headers, e.g. for a redirect
         with status=302 and {"Location": "/home"}. `delay` holds the answer back
-        for that many seconds (a slow page).
+        for that many seconds (a slow page). `lang` is the UI language X puts on
+        <html> of a generated page.
         """
         if html is None:
             page = html_page(title if title is not None else f"stand-in {path}", body, head,
-                             report)
+                             report, lang)
         else:
             page = inject_report_script(html) if report else html
         with self._cond:
