@@ -1,5 +1,6 @@
 #include "main/pagescripts.h"
 
+#include "main/tpagerules.h"
 #include "settings/zabopst.h"
 
 #include <QFile>
@@ -12,34 +13,61 @@ namespace {
 struct PageScript {
     const char *file;
     bool TOption::*on;
+    const char *rules; // its section of the rules, or none
 };
 
 const PageScript Scripts[] = {
-    {":/scripts/hidesidebar.js", &TOption::HideSideBar},
-    {":/scripts/hideads.js", &TOption::HideADS},
-    {":/scripts/revertcarousel.js", &TOption::RevCarousel},
-    {":/scripts/revertproftabs.js", &TOption::RevProfTabs},
-    {":/scripts/hidegrok.js", &TOption::HideGrok},
-    {":/scripts/hidewhotofollow.js", &TOption::HideWhoToFollow},
-    {":/scripts/followingtab.js", &TOption::FollowingTab},
-    {":/scripts/hidecounts.js", &TOption::HideCounts},
+    {":/scripts/hidesidebar.js", &TOption::HideSideBar, "hidesidebar"},
+    {":/scripts/hideads.js", &TOption::HideADS, "hideads"},
+    {":/scripts/revertcarousel.js", &TOption::RevCarousel, nullptr},
+    {":/scripts/revertproftabs.js", &TOption::RevProfTabs, nullptr},
+    {":/scripts/hidegrok.js", &TOption::HideGrok, "hidegrok"},
+    {":/scripts/hidewhotofollow.js", &TOption::HideWhoToFollow, "hidewhotofollow"},
+    {":/scripts/followingtab.js", &TOption::FollowingTab, "followingtab"},
+    {":/scripts/hidecounts.js", &TOption::HideCounts, "hidecounts"},
 };
+
+QString ReadResource(const char *name)
+{
+    QFile file(QString::fromLatin1(name));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+struct Current {
+    TPageRules Rules = TPageRules::BuiltIn();
+    QStringList Texts; // filled in, in order; empty until asked for
+};
+
+Current &State()
+{
+    static Current state;
+    return state;
+}
 
 const QStringList &ScriptTexts()
 {
-    static const QStringList texts = [] {
-        QStringList list;
-        for (const PageScript &script : Scripts) {
-            QFile file(QString::fromLatin1(script.file));
-            file.open(QIODevice::ReadOnly);
-            list << QString::fromUtf8(file.readAll());
-        }
-        return list;
-    }();
-    return texts;
+    Current &state = State();
+    if (state.Texts.isEmpty()) {
+        for (const PageScript &script : Scripts)
+            state.Texts << RuledScript(script.file, script.rules);
+    }
+    return state.Texts;
 }
 
 } // namespace
+
+void SetPageRules(const TPageRules &rules)
+{
+    State().Rules = rules;
+    State().Texts.clear();
+}
+
+QString RuledScript(const char *file, const char *section)
+{
+    const QString text = ReadResource(file);
+    return section ? State().Rules.Fill(text, QString::fromLatin1(section)) : text;
+}
 
 int PageScriptCount()
 {

@@ -1,9 +1,9 @@
 #include "main/tnavunreadreader.h"
 
+#include "main/pagescripts.h"
 #include "main/tedgsheet.h"
 #include "webview/twvbrowser.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTabWidget>
@@ -21,15 +21,6 @@ const QString ChatTab = QStringLiteral("チャット");
 // Longer marks are no counts X shows ("99+" at most).
 constexpr int MarkLimit = 8;
 
-const QString &ReaderScript()
-{
-    static const QString text = [] {
-        QFile file(QStringLiteral(":/scripts/navunread.js"));
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll());
-    }();
-    return text;
-}
 }
 
 TNavUnreadReader::TNavUnreadReader(QTabWidget *tabs, QObject *parent)
@@ -99,7 +90,9 @@ void TNavUnreadReader::Read()
     FAsking = true;
     QPointer<TNavUnreadReader> self(this);
     QPointer<QWebEnginePage> asked(page);
-    page->runJavaScript(ReaderScript(), QWebEngineScript::ApplicationWorld,
+    // Filled anew each time: the rules may have been read again.
+    page->runJavaScript(RuledScript(":/scripts/navunread.js", "navunread"),
+                        QWebEngineScript::ApplicationWorld,
                         [self, asked](const QVariant &result) {
                             if (!self)
                                 return;

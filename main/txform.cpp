@@ -13,7 +13,9 @@
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/tfindbar.h"
+#include "main/pagescripts.h"
 #include "main/tnavunreadreader.h"
+#include "main/tpagerules.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
@@ -32,6 +34,8 @@
 #include "webview/twvnotificationpresenter.h"
 
 #include <QApplication>
+
+#include <cstdio>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -281,8 +285,25 @@ void TXFORM::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+// Read when the tabs are (re)built: a mended rules file takes effect by
+// confirming the settings, as ZAB.css and ZAB.js do.
+void TXFORM::LoadPageRules()
+{
+    QString error;
+    SetPageRules(TPageRules::Load(ZabDataLocation().ConfigDir, &error));
+    if (error.isEmpty())
+        return;
+    const QString text = tr("ページ調整のルールファイルを使えません: %1").arg(error);
+    std::fprintf(stderr, "ZAB: %s\n", qPrintable(text));
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("PageRulesError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void TXFORM::BuildTabTable()
 {
+    LoadPageRules();
     TABList.clear();
     URLList.clear();
     // The function keys are captioned after the table, row by row.

@@ -38,6 +38,7 @@ public:
     // of the session): a failure to save is logged, not put in a message box.
     void CloseUnattended();
     void BuildTabTable();
+    void LoadPageRules();
     void CreateEDGSheet(int TabIDX);
     void OpenFirstTabSheets();
     TEDGSheet *OpenAdHocTab(const QString &URL);

@@ -2,15 +2,10 @@
     if (window.__zabFollowingTabInstalled) return;
     window.__zabFollowingTabInstalled = true;
 
-    // X's markup, one line each.
-    var X = {
-        path: '/home',
-        tabs: '[data-testid="primaryColumn"] [role="tablist"] [role="tab"]',
-        // The tab by its label in the UI language of <html lang>, or by its
-        // place where no label matches.
-        labels: { ja: 'フォロー中', en: 'Following' },
-        place: 1
-    };
+    // X's markup (the rules file): the home address (path), its timeline tabs
+    // (tabs), the label of "Following" per UI language of <html lang>
+    // (labels), and its place where no label matches (place).
+    var X = ZAB_RULES;
 
     // Once per page: when the home timeline's tabs first show, choose
     // "Following" unless it is chosen already; after that the user decides.

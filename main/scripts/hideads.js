@@ -2,17 +2,12 @@
     if (window.__zabHideAdsInstalled) return;
     window.__zabHideAdsInstalled = true;
 
-    // X's markup, one line each.
-    var X = {
-        post: 'article[data-testid="tweet"]',
-        // The timeline cell around a post (the second is its older name).
-        cell: 'div[data-testid="cellInnerDiv"],div[data-testid="cellInnerDivider"]',
-        // The line between cells: an element of its own, or a cell holding only it.
-        separator: '[role="separator"]',
-        // X's own mark of a promoted post, whatever the UI language. It counts
-        // only around the post: inside one it wraps the video player.
-        promoted: '[data-testid="placementTracking"]'
-    };
+    // X's markup (the rules file): the post, the timeline cell around it (cell),
+    // the line between cells (separator: an element of its own, or a cell
+    // holding only it), and X's own mark of a promoted post (promoted), whatever
+    // the UI language. The mark counts only around the post: inside one it
+    // wraps the video player.
+    var X = ZAB_RULES;
     var CHECKED = 'data-zab-ad-checked';
     var HIDDEN = 'data-zab-ad-hidden';
 

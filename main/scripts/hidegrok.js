@@ -2,24 +2,10 @@
     if (window.__zabHideGrokInstalled) return;
     window.__zabHideGrokInstalled = true;
 
-    // X's markup, one line each: Grok's own entries by what X marks them
-    // with, never by a text that merely contains "Grok".
-    var X = {
-        hide: [
-            'a[href="/i/grok"]',                               // navigation, menus, "Ask Grok"
-            'a[href^="/i/grok?"]',
-            '[data-testid="GrokDrawer"]',                      // floating drawer
-            'button[data-testid="grokImgGen"]',                // image button of the composer
-            '[data-testid="tweet"] [data-testid^="followups_"]', // suggested questions on posts
-            '[data-testid="followups_search"]'                 // summary above search results
-        ],
-        // Buttons X names in the UI language of <html lang>.
-        labelled: 'button[aria-label="%s"]',
-        labels: {
-            ja: ['Grokのアクション', 'プロフィールの要約'],
-            en: ['Grok actions', 'Profile Summary']
-        }
-    };
+    // X's markup (the rules file): Grok's own entries by what X marks them
+    // with (hide), never by a text that merely contains "Grok"; and buttons
+    // (labelled) that X names per UI language of <html lang> (labels).
+    var X = ZAB_RULES;
 
     // The language is known once the document has its root element.
     function languageOf() {

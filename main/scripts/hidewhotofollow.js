@@ -2,23 +2,11 @@
     if (window.__zabHideWhoToFollowInstalled) return;
     window.__zabHideWhoToFollowInstalled = true;
 
-    // X's markup, one line each.
-    var X = {
-        column: '[data-testid="sidebarColumn"]',
-        // What a card to hide holds: a person to follow, a trend, an offer.
-        marks: [
-            '[data-testid="UserCell"]',
-            '[data-testid="trend"]',
-            'a[href^="/i/premium"]',
-            'a[href^="/i/verified"]'
-        ],
-        // The card is the nearest of these around its mark ...
-        card: 'aside,section',
-        // ... unless it holds one of these, which stay.
-        keep: '[role="search"],nav',
-        // Wrappers that hold nothing but the card go with it, up to this many.
-        wrappers: 2
-    };
+    // X's markup (the rules file): the right column (column); what a card to
+    // hide holds (marks: a person to follow, a trend, an offer); the card is the
+    // nearest of (card) around its mark, unless it holds one of (keep); wrappers
+    // that hold nothing but the card go with it, up to (wrappers) of them.
+    var X = ZAB_RULES;
     var marks = X.marks.join(',');
 
     function hideCard(mark, column) {

@@ -2,6 +2,7 @@
 // the main world, on small pages served by the test itself.
 
 #include "main/pagescripts.h"
+#include "main/tpagerules.h"
 #include "main/userpagefiles.h"
 
 #include <QApplication>
@@ -228,11 +229,20 @@ void TestPageScripts::textsMatchFiles()
     const char *const files[] = {"hidesidebar.js", "hideads.js",      "revertcarousel.js",
                                  "revertproftabs.js", "hidegrok.js",  "hidewhotofollow.js",
                                  "followingtab.js", "hidecounts.js"};
+    // The scripts with the built-in rules in place: the texts hold X's markup
+    // only through them.
+    const char *const rules[] = {"hidesidebar", "hideads", nullptr, nullptr, "hidegrok",
+                                 "hidewhotofollow", "followingtab", "hidecounts"};
     QCOMPARE(PageScriptCount(), 8);
     for (int order = 0; order < 8; ++order) {
         QFile file(dir + QLatin1Char('/') + QLatin1String(files[order]));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        QCOMPARE(PageScriptText(order).toUtf8(), file.readAll());
+        const QString text = QString::fromUtf8(file.readAll());
+        const char *section = rules[order];
+        QCOMPARE(text.contains(QLatin1String("ZAB_RULES")), section != nullptr);
+        QCOMPARE(PageScriptText(order),
+                 section ? TPageRules::BuiltIn().Fill(text, QLatin1String(section)) : text);
+        QVERIFY(!PageScriptText(order).contains(QLatin1String("ZAB_RULES")));
     }
     QVERIFY(PageScriptText(-1).isEmpty());
     QVERIFY(PageScriptText(8).isEmpty());
