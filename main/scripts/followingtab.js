@@ -33,4 +33,42 @@
     }
     observer.observe(document, { childList: true, subtree: true });
     choose();
+
+    // Where X offers a sort for the Following timeline (sort), its requests
+    // ask for the newest first: X reads the choice from one variable of the
+    // request, in the address (GET) or in the body (POST).
+    function newestFirst(variables) {
+        if (!variables || typeof variables[X.sort.variable] !== 'boolean') return false;
+        if (variables[X.sort.variable] === X.sort.value) return false;
+        variables[X.sort.variable] = X.sort.value;
+        return true;
+    }
+    var open = XMLHttpRequest.prototype.open;
+    var send = XMLHttpRequest.prototype.send;
+    XMLHttpRequest.prototype.open = function (method, url) {
+        var args = Array.prototype.slice.call(arguments);
+        this.__zabSorted = false;
+        try {
+            var address = new URL(String(url), location.href);
+            if (address.pathname.slice(-X.sort.request.length) === X.sort.request) {
+                this.__zabSorted = String(method).toUpperCase() === 'POST';
+                var variables = JSON.parse(address.searchParams.get('variables'));
+                if (newestFirst(variables)) {
+                    address.searchParams.set('variables', JSON.stringify(variables));
+                    args[1] = address.toString();
+                }
+            }
+        } catch (e) { /* not ours to mend */ }
+        return open.apply(this, args);
+    };
+    XMLHttpRequest.prototype.send = function (body) {
+        var args = Array.prototype.slice.call(arguments);
+        if (this.__zabSorted && typeof body === 'string') {
+            try {
+                var data = JSON.parse(body);
+                if (data && newestFirst(data.variables)) args[0] = JSON.stringify(data);
+            } catch (e) { /* not ours to mend */ }
+        }
+        return send.apply(this, args);
+    };
 })();

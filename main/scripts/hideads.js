@@ -6,8 +6,16 @@
     // the line between cells (separator: an element of its own, or a cell
     // holding only it), and X's own mark of a promoted post (promoted), whatever
     // the UI language. The mark counts only around the post: inside one it
-    // wraps the video player.
+    // wraps the video player. The same mark makes other things promoted
+    // (items: trends, accounts); a notification is an ad by its icon
+    // (notification, notificationIcon, notificationAdIcon); some places hold
+    // nothing but ads (slots: the top of Explore).
     var X = ZAB_RULES;
+    var items = X.items.join(',');
+
+    var slots = new CSSStyleSheet();
+    slots.replaceSync(X.slots.join(',') + '{display:none !important;}');
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([slots]);
     var CHECKED = 'data-zab-ad-checked';
     var HIDDEN = 'data-zab-ad-hidden';
 
@@ -41,6 +49,31 @@
         if (next && isSeparator(next)) setHidden(next, hide);
     }
 
+    function isPromotedItem(item) {
+        return item.parentElement !== null && item.parentElement.closest(X.promoted) !== null;
+    }
+
+    function isAdNotification(notification) {
+        var icon = notification.querySelector(X.notificationIcon);
+        return icon !== null && (icon.getAttribute('d') || '').indexOf(X.notificationAdIcon) === 0;
+    }
+
+    // Promoted trends and accounts, ads among the notifications: their cell
+    // goes, as a post's does.
+    function judgeOthersIn(root) {
+        var found = root.querySelectorAll(items);
+        if (root.nodeType === 1 && root.matches(items) && isPromotedItem(root)) hideFor(root, true);
+        for (var i = 0; i < found.length; i++) {
+            if (isPromotedItem(found[i])) hideFor(found[i], true);
+        }
+        found = root.querySelectorAll(X.notification);
+        if (root.nodeType === 1 && root.matches(X.notification) && isAdNotification(root))
+            hideFor(root, true);
+        for (var k = 0; k < found.length; k++) {
+            if (isAdNotification(found[k])) hideFor(found[k], true);
+        }
+    }
+
     function judge(post) {
         post.setAttribute(CHECKED, '1');
         hideFor(post, isAd(post));
@@ -52,6 +85,7 @@
         if (root.nodeType === 1 && root.matches(X.post)) judge(root);
         var posts = root.querySelectorAll(X.post);
         for (var i = 0; i < posts.length; i++) judge(posts[i]);
+        judgeOthersIn(root);
     }
 
     // A separator that arrives after the cell it follows.
@@ -71,6 +105,7 @@
         if (el.matches(X.post)) judge(el);
         var posts = el.querySelectorAll(X.post);
         for (var i = 0; i < posts.length; i++) judge(posts[i]);
+        judgeOthersIn(el);
     }
 
     // Most posts arrive inside added nodes, but not all: a node already in the

@@ -1,7 +1,8 @@
 """The page adjustments on X's markup of today, in the real program, in the
 Japanese and the English UI of X: ordinary posts that read like ads stay and
-promoted ones go; Grok's entries go and a menu item naming a Grok account
-stays; counts go and the activity link stays."""
+promoted ones go, as do promoted trends; Grok's entries go and a menu item
+naming a Grok account stays; counts go and the activity link stays; the side
+column's offers, "Today's News" and "Live on X" go."""
 
 import json
 
@@ -9,11 +10,11 @@ import zabharness as zh
 
 SWITCHES = {"HideAds": 1, "HideGrok": 1, "HideCounts": 1, "HideWhoToFollow": 1}
 IDS = ["plain", "adword", "adname", "promo", "plain-grok", "drawer", "askgrok", "mute", "block",
-       "plain-likes", "plain-views", "plain-activity", "search"]
+       "plain-likes", "plain-views", "plain-activity", "search", "premium", "imagine", "news", "live"]
 # All switches on: what shows.
 EXPECTED = {"plain": 1, "adword": 1, "adname": 1, "promo": 0, "plain-grok": 0, "drawer": 0,
             "askgrok": 0, "mute": 1, "block": 1, "plain-likes": 0, "plain-views": 0,
-            "plain-activity": 1, "search": 1}
+            "plain-activity": 1, "search": 1, "premium": 0, "imagine": 0, "news": 0, "live": 0}
 
 
 def shown_head(ids):
@@ -37,6 +38,11 @@ class PageAdjustments(zh.ZabTestCase):
         for lang in ("ja", "en"):
             with self.subTest(lang=lang):
                 self.assertEqual(self.shown(lang, SWITCHES), EXPECTED)
+
+    def test_promoted_trends_go_with_the_ad_switch_alone(self):
+        ids = ["plain", "adword", "promo", "trend", "ptrend", "news"]
+        self.assertEqual(self.shown("en", {"HideAds": 1}, ids),
+                         {"plain": 1, "adword": 1, "promo": 0, "trend": 1, "ptrend": 0, "news": 1})
 
     def test_nothing_hidden_with_the_switches_off(self):
         off = {key: 0 for key in SWITCHES}

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include "webview/documentscript.h"
 #include <QWebEngineProfile>
@@ -158,6 +159,8 @@ private slots:
     void newSwitches();
     void grokEntries_data();
     void grokEntries();
+    void otherAds();
+    void followingSort();
     void followingTab_data();
     void followingTab();
     void userFiles_data();
@@ -414,6 +417,7 @@ void TestPageScripts::newSwitches_data()
     QTest::addColumn<QString>("later"); // what the page does after it has loaded
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("lang");
 
     const QByteArray column =
         "<main data-testid=\"primaryColumn\"><div data-testid=\"cellInnerDiv\" id=\"timeline\">"
@@ -424,15 +428,31 @@ void TestPageScripts::newSwitches_data()
         "<div id=\"trends\"><section><h2>いまどうしてる？</h2><div data-testid=\"trend\">#tag</div></section></div>"
         "<div id=\"premium\"><aside><a href=\"/i/premium_sign_up\">プレミアム</a></aside></div>"
         "<nav aria-label=\"Footer\" id=\"footer\"><a href=\"/tos\">Terms</a></nav></div></div></div>";
+    // Cards X marks by a link, by a test id of their own, or only by their
+    // heading in the UI language.
+    const QByteArray more =
+        "<div data-testid=\"sidebarColumn\"><div><div id=\"stack\">"
+        "<div id=\"search\"><form role=\"search\"><input></form></div>"
+        "<div id=\"imagine\"><aside><a href=\"/i/imagine\">Grok Imagine</a></aside></div>"
+        "<div id=\"upsell\"><div data-testid=\"super-upsell-UpsellCardRenderProperties\">Go</div></div>"
+        "<div id=\"news\"><div data-testid=\"news_sidebar\"><h2>News</h2></div></div>"
+        "<div id=\"live\"><section><h2>Xでライブ放送する</h2><div>Someone</div></section></div>"
+        "<div id=\"other\"><section><h2>Live on X</h2><div>Someone</div></section></div>"
+        "</div></div></div>";
+    const QStringList moreIds = {"stack", "search", "imagine", "upsell", "news", "live", "other"};
+    QTest::newRow("offers, news and live, Japanese") << int(HideWhoToFollow) << more << QString() << moreIds
+        << "stack:1 search:1 imagine:0 upsell:0 news:0 live:0 other:1" << QByteArray("ja");
+    QTest::newRow("offers, news and live, English") << int(HideWhoToFollow) << more << QString() << moreIds
+        << "stack:1 search:1 imagine:0 upsell:0 news:0 live:1 other:0" << QByteArray("en");
     const QString lateCard = QStringLiteral(
         "document.getElementById('stack').insertAdjacentHTML('beforeend',"
         " '<div id=\"late\"><section><div data-testid=\"trend\">#late</div></section></div>');");
     const QStringList columnIds = {"timeline", "stack", "search", "follow", "trends", "premium",
                                    "footer", "late"};
     QTest::newRow("right column off") << 0 << column << lateCard << columnIds
-        << "timeline:1 stack:1 search:1 follow:1 trends:1 premium:1 footer:1 late:1";
+        << "timeline:1 stack:1 search:1 follow:1 trends:1 premium:1 footer:1 late:1" << QByteArray();
     QTest::newRow("right column on") << int(HideWhoToFollow) << column << lateCard << columnIds
-        << "timeline:1 stack:1 search:1 follow:0 trends:0 premium:0 footer:1 late:0";
+        << "timeline:1 stack:1 search:1 follow:0 trends:0 premium:0 footer:1 late:0" << QByteArray();
 
     const QByteArray counts =
         "<article data-testid=\"tweet\" tabindex=\"0\"><div role=\"group\">"
@@ -451,9 +471,9 @@ void TestPageScripts::newSwitches_data()
     const QStringList countIds = {"icon", "replies", "reposts", "likes", "marks", "views", "activity",
                                   "opened", "viewword", "engagements", "likestab"};
     QTest::newRow("counts off") << 0 << counts << QString() << countIds
-        << "icon:1 replies:1 reposts:1 likes:1 marks:1 views:1 activity:1 opened:1 viewword:1 engagements:1 likestab:1";
+        << "icon:1 replies:1 reposts:1 likes:1 marks:1 views:1 activity:1 opened:1 viewword:1 engagements:1 likestab:1" << QByteArray();
     QTest::newRow("counts on") << int(HideCounts) << counts << QString() << countIds
-        << "icon:1 replies:0 reposts:0 likes:0 marks:0 views:0 activity:1 opened:0 viewword:1 engagements:1 likestab:1";
+        << "icon:1 replies:0 reposts:0 likes:0 marks:0 views:0 activity:1 opened:0 viewword:1 engagements:1 likestab:1" << QByteArray();
 }
 
 void TestPageScripts::newSwitches()
@@ -463,7 +483,8 @@ void TestPageScripts::newSwitches()
     QFETCH(QString, later);
     QFETCH(QStringList, ids);
     QFETCH(QString, expected);
-    QVERIFY(open(Page(body), scripts));
+    QFETCH(QByteArray, lang);
+    QVERIFY(open(Page(body, QByteArray(), lang), scripts));
     if (!later.isEmpty())
         js(later);
     QTRY_COMPARE(js(Shown(ids)).toString(), expected);
@@ -516,6 +537,73 @@ void TestPageScripts::grokEntries()
                            "followups", "profile", "ask", "mute", "block"}))
                      .toString(),
                  expected);
+}
+
+// Promoted trends and accounts by X's mark around them, ads among the
+// notifications by their icon, and the ad at the top of Explore go; their
+// ordinary kin stay.
+void TestPageScripts::otherAds()
+{
+    const QByteArray body =
+        "<div id=\"trends\">"
+        "<div data-testid=\"cellInnerDiv\" id=\"ptrend\"><div data-testid=\"placementTracking\">"
+        "<div data-testid=\"trend\">#promoted</div></div></div>"
+        "<div data-testid=\"cellInnerDiv\" id=\"trend\"><div data-testid=\"trend\">#tag "
+        "<span>Promoted</span></div></div>"
+        "<div data-testid=\"placementTracking\"><div data-testid=\"UserCell\" id=\"paccount\">Brand</div></div>"
+        "<div data-testid=\"UserCell\" id=\"account\">Ad</div></div>"
+        "<div id=\"notifications\">"
+        "<div data-testid=\"cellInnerDiv\" id=\"adnote\"><article data-testid=\"notification\">"
+        "<svg><path d=\"M18.766 2H7.323l-4.8 12h5.324l-1.2 10z\"></path></svg>Offer</article></div>"
+        "<div role=\"separator\" id=\"adnote-sep\"></div>"
+        "<div data-testid=\"cellInnerDiv\" id=\"likenote\"><article data-testid=\"notification\">"
+        "<svg><path d=\"M20.884 13.19c-1.351 2.48-4.001 5.12-8.379 7.67z\"></path></svg>Ad liked</article></div>"
+        "<div role=\"separator\" id=\"likenote-sep\"></div></div>"
+        "<div data-testid=\"eventHero\" id=\"hero\">Sale</div>";
+    const QStringList ids = {"ptrend", "trend", "paccount", "account", "adnote", "adnote-sep",
+                             "likenote", "likenote-sep", "hero"};
+    QVERIFY(open(Page(body), 0));
+    QTRY_COMPARE(js(Shown(ids)).toString(), QStringLiteral(
+        "ptrend:1 trend:1 paccount:1 account:1 adnote:1 adnote-sep:1 likenote:1 likenote-sep:1 hero:1"));
+    QVERIFY(open(Page(body), HideAds));
+    QTRY_COMPARE(js(Shown(ids)).toString(), QStringLiteral(
+        "ptrend:0 trend:1 paccount:0 account:1 adnote:0 adnote-sep:0 likenote:1 likenote-sep:1 hero:0"));
+    // A notification coming later is judged as it comes.
+    js(QStringLiteral("document.getElementById('notifications').insertAdjacentHTML('beforeend',"
+                      " '<div data-testid=\"cellInnerDiv\" id=\"late\"><article data-testid=\"notification\">"
+                      "<svg><path d=\"M18.766 2H7.323l-4.8 12h5.324l-1.2 10z\"></path></svg></article></div>');"));
+    QTRY_COMPARE(js(Shown({"late"})).toString(), QStringLiteral("late:0"));
+}
+
+// The Following timeline's requests ask for the newest first, in the
+// address of a GET and in the body of a POST; other requests and variables
+// stay as the page wrote them.
+void TestPageScripts::followingSort()
+{
+    const QString recorder = QStringLiteral(
+        "window.sent = [];"
+        "XMLHttpRequest.prototype.open = function (m, u) { this.u = m + ' ' + u; };"
+        "XMLHttpRequest.prototype.send = function (b) { window.sent.push(this.u + (b ? ' ' + b : '')); };");
+    QVERIFY(open(Page(""), FollowingTab, recorder));
+    const QString vars = QStringLiteral("{\"count\":20,\"enableRanking\":true}");
+    const QString enc = QString::fromUtf8(QUrl::toPercentEncoding(vars));
+    js(QStringLiteral(
+           "function req(m, u, b) { var x = new XMLHttpRequest(); x.open(m, u); x.send(b); }"
+           "req('GET', '/i/api/graphql/q1/HomeLatestTimeline?variables=%1&features=%7B%7D');"
+           "req('POST', '/i/api/graphql/q1/HomeLatestTimeline', JSON.stringify({variables: %2, queryId: 'q1'}));"
+           "req('GET', '/i/api/graphql/q2/HomeTimeline?variables=%1');"
+           "req('GET', '/i/api/graphql/q1/HomeLatestTimeline?variables=%7B%22count%22%3A20%7D');")
+           .arg(enc, vars));
+    const QStringList sent = js(QStringLiteral("window.sent.join('\\n')")).toString().split('\n');
+    QCOMPARE(sent.size(), 4);
+    const QUrl get(sent[0].section(' ', 1));
+    QCOMPARE(QUrlQuery(get).queryItemValue(QStringLiteral("variables"), QUrl::FullyDecoded),
+             QStringLiteral("{\"count\":20,\"enableRanking\":false}"));
+    QCOMPARE(QUrlQuery(get).queryItemValue(QStringLiteral("features"), QUrl::FullyDecoded), QStringLiteral("{}"));
+    QCOMPARE(sent[1], QStringLiteral("POST /i/api/graphql/q1/HomeLatestTimeline "
+                                     "{\"variables\":{\"count\":20,\"enableRanking\":false},\"queryId\":\"q1\"}"));
+    QVERIFY2(sent[2].contains(enc), qPrintable(sent[2]));
+    QCOMPARE(sent[3], QStringLiteral("GET /i/api/graphql/q1/HomeLatestTimeline?variables=%7B%22count%22%3A20%7D"));
 }
 
 void TestPageScripts::followingTab_data()
