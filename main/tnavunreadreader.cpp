@@ -82,6 +82,9 @@ TEDGSheet *TNavUnreadReader::SheetNamed(const QString &tabName) const
 
 void TNavUnreadReader::Read()
 {
+    // Nothing to show the counts on: the page is not asked.
+    if (!SheetNamed(NotifyTab) && !SheetNamed(ChatTab))
+        return;
     TEDGSheet *source = Source();
     QWebEnginePage *page = source && source->WVB() ? source->WVB()->Page() : nullptr;
     if (FAsking || !page || page->lifecycleState() != QWebEnginePage::LifecycleState::Active

@@ -139,6 +139,34 @@ private slots:
                  notify.isEmpty() ? QStringLiteral("通知") : QStringLiteral("通知 (%1)").arg(notify));
     }
 
+    // The counts are read from the tab on show; while an ad-hoc tab is on
+    // show, from the section tab shown last, which must stay awake for it.
+    void readFromTheTabOnShowOrTheSectionTabShownLast()
+    {
+        QTabWidget pages;
+        TNavUnreadReader reader(&pages);
+        auto add = [&pages](const QString &name, bool adHoc) {
+            auto *sheet = new TEDGSheet(&pages);
+            sheet->FTabName = name;
+            sheet->FAdHoc = adHoc;
+            sheet->setPageControl(&pages);
+            return sheet;
+        };
+        TEDGSheet *home = add(QStringLiteral("ホーム"), false);
+        TEDGSheet *notify = add(QStringLiteral("通知"), false);
+        TEDGSheet *adHoc = add(QString(), true);
+        QCOMPARE(reader.Source(), home);
+        pages.setCurrentWidget(notify);
+        QCOMPARE(reader.Source(), notify);
+        pages.setCurrentWidget(adHoc);
+        QCOMPARE(reader.Source(), notify);
+        pages.setCurrentWidget(home);
+        pages.setCurrentWidget(adHoc);
+        QCOMPARE(reader.Source(), home);
+        delete home;
+        QCOMPARE(reader.Source(), static_cast<TEDGSheet *>(nullptr)); // gone with its tab
+    }
+
     void adHocCaptionIsTheStartOfTheTitle_data()
     {
         QTest::addColumn<QString>("title");
