@@ -63,6 +63,33 @@ class NavigationBadges(zh.ZabTestCase):
         self.assertEqual(h.server.find_reports("/i/chat", kind="tick", since=mark), [])
         self.assertEqual(h.stop(), 0)
 
+    def test_counts_from_the_last_section_tab_while_an_ad_hoc_tab_is_on_show(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10100000"}})
+        h.server.set_page("/nav-cmd", html="", report=False)
+        link = ('<a id="link" href="/elsewhere" target="_blank" style="display:block;'
+                'width:200px;height:100px;background:#fc0">open</a>')
+        h.server.set_page("/home", title="ホーム / X", head=zh.NAV_POLLER + COUNTER,
+                          body=zh.x_nav() + link)
+        h.server.set_page("/notifications", title="通知 / X", head=COUNTER)
+        h.server.set_page("/elsewhere", title="Elsewhere")
+        h.start(env={"ZAB_TAB_SLEEP_SECONDS": "2,0"})
+        h.server.wait_for_report("/home", kind="painted")
+        win = h.wait_for_window(MAIN_TITLE)
+        h.click(win, 100, 65 + 50)
+        h.server.wait_for_report("/elsewhere", kind="painted")
+        wait_ticks_stop(h, "/notifications", quiet=2.0)
+
+        # Home, hidden behind the ad-hoc tab, stays awake and is read.
+        mark = h.server.mark()
+        self.set_marks("5", "")
+        self.assertEqual(h.wait_for_window_name(win, "(5)"), "(5)" + TITLE)
+        self.wait_led(LIME, win)
+        h.server.wait_for_report("/home", kind="tick", since=mark)
+        self.assertEqual(h.server.find_reports("/notifications", kind="tick", since=mark), [])
+        self.assertEqual(h.stop(), 0)
+
 
 if __name__ == "__main__":
     zh.main()
