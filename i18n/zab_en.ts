@@ -503,6 +503,29 @@
     </message>
 </context>
 <context>
+    <name>TPageRules</name>
+    <message>
+        <source>「%1」がないか、組み込みのルールと種類が違います</source>
+        <translation>“%1” is missing or of another kind than in the built-in rules</translation>
+    </message>
+    <message>
+        <source>読めません</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>JSON の誤り (位置 %1): %2</source>
+        <translation>JSON error (at %1): %2</translation>
+    </message>
+    <message>
+        <source>JSON のオブジェクトではありません</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>%1: %2。組み込みのルールを使います。</source>
+        <translation>%1: %2. The built-in rules are used.</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>
@@ -642,6 +665,10 @@
 </context>
 <context>
     <name>TXFORM</name>
+    <message>
+        <source>ページ調整のルールファイルを使えません: %1</source>
+        <translation>The page rules file cannot be used: %1</translation>
+    </message>
     <message>
         <source>変更した設定は ＺＡＢ の再起動後に有効になります。
 今すぐ再起動しますか?</source>

@@ -1,5 +1,6 @@
 #include "main/pagescripts.h"
 
+#include "main/tpagerules.h"
 #include "settings/zabopst.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ namespace {
 struct PageScript {
     const char *file;
     bool TOption::*on;
+    const char *rules; // its section of the rules, or none
     // For the shared feature-switch script: the window's mark of this use of
     // it and the page's switch it turns off.
     const char *mark = nullptr;
@@ -19,38 +21,65 @@ struct PageScript {
 };
 
 const PageScript Scripts[] = {
-    {":/scripts/hidesidebar.js", &TOption::HideSideBar},
-    {":/scripts/hideads.js", &TOption::HideADS},
-    {":/scripts/featureswitch.js", &TOption::RevCarousel, "__zabRevertCarouselInstalled",
+    {":/scripts/hidesidebar.js", &TOption::HideSideBar, "hidesidebar"},
+    {":/scripts/hideads.js", &TOption::HideADS, "hideads"},
+    {":/scripts/featureswitch.js", &TOption::RevCarousel, nullptr, "__zabRevertCarouselInstalled",
      "rweb_media_carousel_enabled"},
-    {":/scripts/featureswitch.js", &TOption::RevProfTabs, "__zabRevertProfileTabsInstalled",
+    {":/scripts/featureswitch.js", &TOption::RevProfTabs, nullptr, "__zabRevertProfileTabsInstalled",
      "responsive_web_profile_redesign_enabled"},
-    {":/scripts/hidegrok.js", &TOption::HideGrok},
-    {":/scripts/hidewhotofollow.js", &TOption::HideWhoToFollow},
-    {":/scripts/followingtab.js", &TOption::FollowingTab},
-    {":/scripts/hidecounts.js", &TOption::HideCounts},
+    {":/scripts/hidegrok.js", &TOption::HideGrok, "hidegrok"},
+    {":/scripts/hidewhotofollow.js", &TOption::HideWhoToFollow, "hidewhotofollow"},
+    {":/scripts/followingtab.js", &TOption::FollowingTab, "followingtab"},
+    {":/scripts/hidecounts.js", &TOption::HideCounts, "hidecounts"},
 };
+
+QString ReadResource(const char *name)
+{
+    QFile file(QString::fromLatin1(name));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+struct Current {
+    TPageRules Rules = TPageRules::BuiltIn();
+    QStringList Texts; // filled in, in order; empty until asked for
+};
+
+Current &State()
+{
+    static Current state;
+    return state;
+}
 
 const QStringList &ScriptTexts()
 {
-    static const QStringList texts = [] {
-        QStringList list;
+    Current &state = State();
+    if (state.Texts.isEmpty()) {
         for (const PageScript &script : Scripts) {
-            QFile file(QString::fromLatin1(script.file));
-            file.open(QIODevice::ReadOnly);
-            QString text = QString::fromUtf8(file.readAll());
+            QString text = RuledScript(script.file, script.rules);
             if (script.feature)
                 text = text.trimmed()
                        + QStringLiteral("('%1', '%2');\n")
                              .arg(QLatin1String(script.mark), QLatin1String(script.feature));
-            list << text;
+            state.Texts << text;
         }
-        return list;
-    }();
-    return texts;
+    }
+    return state.Texts;
 }
 
 } // namespace
+
+void SetPageRules(const TPageRules &rules)
+{
+    State().Rules = rules;
+    State().Texts.clear();
+}
+
+QString RuledScript(const char *file, const char *section)
+{
+    const QString text = ReadResource(file);
+    return section ? State().Rules.Fill(text, QString::fromLatin1(section)) : text;
+}
 
 int PageScriptCount()
 {

@@ -7,6 +7,13 @@
 #include <QString>
 
 struct TOption;
+class TPageRules;
+
+// The rules the scripts are filled with from now on (the built-in ones until
+// set): tabs made afterwards get them.
+void SetPageRules(const TPageRules &rules);
+// A script resource with its section of the current rules in place.
+QString RuledScript(const char *file, const char *section);
 
 int PageScriptCount();
 

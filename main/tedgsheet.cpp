@@ -354,13 +354,31 @@ void TEDGSheet::ShowTitle(const QString &title)
         setCaption(AdHocTabCaption(title));
         return;
     }
-    const TBadgeKind kind = Badge();
-    if (kind == TBadgeKind::None)
+    if (!IsBadgeTab() || title.isEmpty() || FNavKnown || FOffX)
         return;
-    const bool notify = kind == TBadgeKind::Notifications;
-    if (title.isEmpty() || FOffX)
+    ApplyBadge(TitleBadge(WithoutInvisibles(title).simplified()), false);
+}
+
+void TEDGSheet::ShowNavBadge(const QString &badge)
+{
+    if (FAdHoc || !IsBadgeTab() || FOffX)
         return;
-    QString badge = TitleBadge(WithoutInvisibles(title).simplified());
+    FNavKnown = true;
+    FNavBadge = badge;
+    ApplyBadge(badge, true);
+}
+
+void TEDGSheet::LoseNavBadge()
+{
+    FNavKnown = false;
+    FNavBadge.clear();
+}
+
+// A new badge always wins; the notification tab keeps its last one until the
+// user has looked at the tab, the chat tab never does.
+void TEDGSheet::ApplyBadge(QString badge, bool fromNav)
+{
+    const bool notify = Badge() == TBadgeKind::Notifications;
     if (!badge.isEmpty()) {
         FLastBadge = badge;
         if (notify)
@@ -369,7 +387,7 @@ void TEDGSheet::ShowTitle(const QString &title)
         badge = FLastBadge;
     }
     emit LedStatusChanged(!badge.isEmpty());
-    emit BadgeChanged(FTabName, badge);
+    emit BadgeChanged(FTabName, badge, fromNav);
     setCaption(QStringLiteral("%1 %2").arg(TabCaption(FTabName), badge).trimmed());
 }
 
@@ -387,8 +405,9 @@ void TEDGSheet::ShowAddress(const QUrl &url)
         // What X said is forgotten: the next badge comes from X again.
         FLastBadge.clear();
         if (IsBadgeTab()) {
+            LoseNavBadge();
             emit LedStatusChanged(false);
-            emit BadgeChanged(FTabName, QString());
+            emit BadgeChanged(FTabName, QString(), false);
         }
         setCaption(OffXCaption(FTabName));
     } else {

@@ -61,6 +61,13 @@ public:
     void ShowAddress(const QUrl &url);
     bool OffX() const { return FOffX; }
     TSiteLine *SiteLine() const { return FSiteLine; }
+    // The badge that X's navigation shows for this tab's kind ("" for none);
+    // while one is known, the page title no longer feeds the badge.
+    void ShowNavBadge(const QString &badge);
+    // The navigation no longer shows this kind: the title rule again.
+    void LoseNavBadge();
+    bool NavBadgeKnown() const { return FNavKnown; }
+    QString NavBadge() const { return FNavBadge; }
     // Opens an address that a page wanted in a new window as a click on a
     // link does: web addresses by UseOSBrowser, others only after a question.
     void OpenNewWindowTarget(const QString &url);
@@ -77,8 +84,9 @@ signals:
     void OpenAdHocTabRequested(const QString &url);
     // A link the user asked to open behind the current tab.
     void OpenBackgroundTabRequested(const QString &url);
-    // The badge the caption shows now ("" for none).
-    void BadgeChanged(const QString &tabName, const QString &badge);
+    // The badge the caption shows now ("" for none), and whether it came
+    // from X's navigation (otherwise from the page title).
+    void BadgeChanged(const QString &tabName, const QString &badge, bool fromNav);
     void ContainsFullScreenElementChanged();
     void LedStatusChanged(bool on);
     // The page finished loading a document (well or not).
@@ -105,6 +113,7 @@ private:
     void BuildPopup();
     void OpenByUseOSBrowser(const QString &url);
     void LayOutPage();
+    void ApplyBadge(QString badge, bool fromNav);
 
     TWVWindowParent *FWVP = nullptr;
     TWVBrowser *FWVB = nullptr;
@@ -117,6 +126,8 @@ private:
     QPointer<QAction> FGoogleItem;
     QPointer<QTabWidget> FPageControl;
     QString FCaption;
+    bool FNavKnown = false;
+    QString FNavBadge;
     TThrottle *FTitleThrottle = nullptr;
     TPopupNotice *FNotice = nullptr;
     TSiteLine *FSiteLine = nullptr;

@@ -117,7 +117,7 @@ void TTabSleeper::Tick()
 
 void TTabSleeper::Consider(TEDGSheet *sheet, qint64 hiddenMs)
 {
-    if (NeverSleeps(sheet) || !sheet->Ready() || !sheet->WVB() || sheet->property(Asking).toBool())
+    if (NeverSleeps(sheet) || (KeepAwake && KeepAwake(sheet)) || !sheet->Ready() || !sheet->WVB() || sheet->property(Asking).toBool())
         return;
     QWebEnginePage *page = sheet->WVB()->Page();
     if (!page || page->isVisible())

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QTabWidget;
 class QTimer;
 class TEDGSheet;
@@ -20,6 +22,9 @@ public:
     // ZAB_TAB_SLEEP_SECONDS ("freeze,discard" in seconds) overrides them, for
     // benchmarks and tests that cannot wait for minutes.
     void SetDelayMinutes(int freezeMinutes, int discardMinutes);
+    // A tab that must stay awake for now besides those that never sleep (the
+    // page the unread counts are read from).
+    std::function<bool(const TEDGSheet *)> KeepAwake;
 
 signals:
     // A tab's renderer is being let go.

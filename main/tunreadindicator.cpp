@@ -38,7 +38,8 @@ TUnreadIndicator::~TUnreadIndicator()
         FLauncher.Publish(TUnreadCount());
 }
 
-void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QString &badge)
+void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QString &badge,
+                                bool fromNav)
 {
     if (!FBadges.contains(tab))
         connect(tab, &QObject::destroyed, this, [this, tab] {
@@ -46,7 +47,7 @@ void TUnreadIndicator::SetBadge(QObject *tab, const QString &tabName, const QStr
             Update();
         });
     const TSection *section = TSections::ByName(tabName);
-    FBadges.insert(tab, {section ? section->Badge : TBadgeKind::None, TUnreadCount::OfBadge(badge)});
+    FBadges.insert(tab, {section ? section->Badge : TBadgeKind::None, TUnreadCount::OfBadge(badge), fromNav});
     Update();
 }
 
@@ -59,9 +60,24 @@ TUnreadCount TUnreadIndicator::CountOf(TBadgeKind kind) const
     return sum;
 }
 
+// X puts one count in front of every page's title, the notifications' one:
+// badges read from titles are that one number, however many tabs show it, and
+// it is already in the total once the navigation gave the notifications'.
 TUnreadCount TUnreadIndicator::Total() const
 {
-    return CountOf(TBadgeKind::Notifications) + CountOf(TBadgeKind::Chat);
+    TUnreadCount sum;
+    TUnreadCount title;
+    bool notifyFromNav = false;
+    for (const Badge &badge : FBadges) {
+        if (badge.FromNav) {
+            sum = sum + badge.Count;
+            notifyFromNav = notifyFromNav || badge.Kind == TBadgeKind::Notifications;
+        } else if (badge.Count.Count > title.Count
+                   || (badge.Count.Count == title.Count && badge.Count.More)) {
+            title = badge.Count;
+        }
+    }
+    return notifyFromNav ? sum : sum + title;
 }
 
 QString TUnreadIndicator::ToolTip() const

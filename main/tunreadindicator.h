@@ -24,9 +24,10 @@ public:
     TUnreadIndicator(QWidget *window, const QIcon &icon);
     ~TUnreadIndicator() override;
 
-    // The badge a tab shows now ("(3)", or empty for none). A tab that goes
-    // away takes its badge with it.
-    void SetBadge(QObject *tab, const QString &tabName, const QString &badge);
+    // The badge a tab shows now ("(3)", or empty for none), from X's
+    // navigation or from its page title. A tab that goes away takes its badge
+    // with it.
+    void SetBadge(QObject *tab, const QString &tabName, const QString &badge, bool fromNav);
 
     TUnreadCount Total() const;
     // "通知 3 / チャット 1".
@@ -48,6 +49,7 @@ private:
     struct Badge {
         TBadgeKind Kind;
         TUnreadCount Count;
+        bool FromNav = false;
     };
     TUnreadCount CountOf(TBadgeKind kind) const;
     void Update();

@@ -15,6 +15,9 @@
 #include "main/tfindbar.h"
 #include "main/tfullscreennotice.h"
 #include "main/tkeylistdialog.h"
+#include "main/pagescripts.h"
+#include "main/tnavunreadreader.h"
+#include "main/tpagerules.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
 #include "main/tunreadindicator.h"
@@ -39,6 +42,8 @@
 #include "webview/twvnotificationpresenter.h"
 
 #include <QApplication>
+
+#include <cstdio>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -87,6 +92,8 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     }
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
+    FNavUnread = new TNavUnreadReader(ui->PBASE, this);
+    FSleeper->KeepAwake = [this](const TEDGSheet *sheet) { return sheet == FNavUnread->Source(); };
     FTrim = new TMemoryTrim(this);
     // Changed settings reach the file soon, whatever ends the program later.
     FSaver = new TSettingsSaver(SettingsSaveDelayMs, [this](QString *error) {
@@ -270,8 +277,25 @@ void TXFORM::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+// Read when the tabs are (re)built: a mended rules file takes effect by
+// confirming the settings, as ZAB.css and ZAB.js do.
+void TXFORM::LoadPageRules()
+{
+    QString error;
+    SetPageRules(TPageRules::Load(ZabDataLocation().ConfigDir, &error));
+    if (error.isEmpty())
+        return;
+    const QString text = tr("ページ調整のルールファイルを使えません: %1").arg(error);
+    std::fprintf(stderr, "ZAB: %s\n", qPrintable(text));
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("PageRulesError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void TXFORM::BuildTabTable()
 {
+    LoadPageRules();
     TABList.clear();
     URLList.clear();
     // The function keys are captioned after the table, row by row.
@@ -381,8 +405,8 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
     connect(sheet, &TEDGSheet::PageLoadFinished, FTrim, &TMemoryTrim::Request);
     connect(sheet, &TEDGSheet::OpenBackgroundTabRequested, this, &TXFORM::OpenBackgroundTab);
     connect(sheet, &TEDGSheet::BadgeChanged, FUnread,
-            [this, sheet](const QString &tabName, const QString &badge) {
-                FUnread->SetBadge(sheet, tabName, badge);
+            [this, sheet](const QString &tabName, const QString &badge, bool fromNav) {
+                FUnread->SetBadge(sheet, tabName, badge, fromNav);
             });
 }
 

@@ -24,6 +24,7 @@ class TStatusLED;
 class TMemoryTrim;
 class TSettingsSaver;
 class TTabSleeper;
+class TNavUnreadReader;
 class TTabStarter;
 class TWVBrowser;
 
@@ -40,6 +41,7 @@ public:
     // of the session): a failure to save is logged, not put in a message box.
     void CloseUnattended();
     void BuildTabTable();
+    void LoadPageRules();
     void CreateEDGSheet(int TabIDX);
     void OpenFirstTabSheets();
     TEDGSheet *OpenAdHocTab(const QString &URL);
@@ -130,6 +132,7 @@ private:
     TUnreadIndicator *FUnread = nullptr;
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
+    TNavUnreadReader *FNavUnread = nullptr;
     TMemoryTrim *FTrim = nullptr;
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
     TSettingsSaver *FSaver = nullptr;

@@ -32,7 +32,7 @@ def main():
     with zh.Harness(exe=os.path.join(build, "ZAB"), name="screenshot") as h:
         paths = standin_pages.set_section_pages(h.server, USER, posts=12)
         # Unread counts, as the service shows them in its titles.
-        badges = {"/notifications": "(3) 通知 / X", "/messages": "(1) メッセージ / X"}
+        badges = {"/notifications": "(3) 通知 / X", "/i/chat": "(1) メッセージ / X"}
         for path, title, heading in standin_pages.SECTIONS:
             if path in badges:
                 h.server.set_page(path, title=badges[path], head=standin_pages.STYLE,

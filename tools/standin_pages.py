@@ -1,12 +1,13 @@
 """Plausible stand-in pages for the section addresses of X, for benchmarks and
 screenshots driven through tests/e2e/zabharness.py.
 
-Each page is a small timeline shaped like X's markup (a banner with the
-primary navigation, #react-root, the home tabs, posts as articles inside
-cells with a separator after each, one promoted post in ten, marked by its
-Japanese label or by the placement wrapper, counts in the action bar), with
-made-up names and texts and no images: avatars are coloured circles with an
-initial.
+Each page is a small timeline shaped like X's markup of today (<html lang>,
+a banner with the primary navigation whose notifications and chat entries
+carry unread marks, #react-root, the home tabs, posts as articles inside cells
+with a separator after each, one promoted post in ten inside X's
+placementTracking wrapper, ordinary posts whose text reads like an ad label,
+counts in the action bar), with made-up names and texts and no images:
+avatars are coloured circles with an initial.
 """
 
 import html
@@ -17,7 +18,7 @@ SECTIONS = [
     ("/{user}", "{user} / X", "{user}"),
     ("/notifications", "通知 / X", "通知"),
     ("/explore", "検索 / X", "検索"),
-    ("/messages", "メッセージ / X", "メッセージ"),
+    ("/i/chat", "X", "チャット"),
     ("/{user}/lists", "リスト / X", "リスト"),
     ("/i/bookmarks", "ブックマーク / X", "ブックマーク"),
     ("/i/grok", "Grok / X", "Grok"),
@@ -69,9 +70,11 @@ article{display:flex;padding:12px 16px}[role=separator]{border-bottom:1px solid 
 def _post(n):
     name, handle, colour = _PEOPLE[n % len(_PEOPLE)]
     text = _TEXTS[(n * 3) % len(_TEXTS)]
+    if n % 7 == 3:
+        text += " #foo Ad #bar 広告"  # an ordinary post that reads like an ad
     promoted = n % 10 == 9
     when = "プロモーション" if promoted else f"{n % 23 + 1}時間"
-    label = '<span>プロモーション</span>' if n % 20 == 9 else ""
+    label = '<span>プロモーション</span>' if promoted else ""
     counts = "".join(
         f'<div data-testid="{testid}"><span>{caption} </span>'
         f'<span data-testid="app-text-transition-container">{value}</span></div>'
@@ -88,7 +91,7 @@ def _post(n):
         f'<span>表示 </span><span data-testid="app-text-transition-container">'
         f'{n * 37 % 90 / 10 + 0.4:.1f}万</span></a></div>'
         '</div></article>')
-    if n % 20 == 19:
+    if promoted:
         article = f'<div data-testid="placementTracking">{article}</div>'
     return (f'<div data-testid="cellInnerDiv"><div>{article}</div></div>'
             '<div role="separator"></div>')
@@ -97,8 +100,14 @@ def _post(n):
 def timeline_body(heading, posts=30):
     """The body of a section page: banner, heading with two tabs, a compose
     line and `posts` posts."""
-    nav = "".join(f'<a href="#" aria-label="{label}"></a>'
-                  for label in ("Home", "Explore", "Notifications", "Messages", "Profile"))
+    mark = '<div aria-live="polite"><span>{}</span></div>'
+    nav = "".join(
+        f'<a href="{href}" data-testid="{testid}" role="link">{extra}</a>'
+        for href, testid, extra in (
+            ("/home", "AppTabBar_Home_Link", ""), ("/explore", "AppTabBar_Explore_Link", ""),
+            ("/notifications", "AppTabBar_Notifications_Link", mark.format(3)),
+            ("/i/chat", "AppTabBar_DirectMessage_Link", mark.format(1)),
+            ("/i/grok", "", ""), ("/alice", "AppTabBar_Profile_Link", "")))
     return (
         f'<header role="banner"><nav aria-label="Primary">{nav}</nav></header>'
         '<div id="react-root"><div><main data-testid="primaryColumn">'
@@ -146,7 +155,7 @@ def set_section_pages(server, user, posts=30, busy=False):
     for path, title, heading in SECTIONS:
         path, title, heading = (s.format(user=user) for s in (path, title, heading))
         server.set_page(path, title=title, head=STYLE + (BUSY if busy else ""),
-                        body=timeline_body(heading, posts))
+                        body=timeline_body(heading, posts), lang="ja")
         paths.append(path)
     if busy:
         server.set_page("/more", html=_post(7), report=False)

@@ -2,29 +2,26 @@
     if (window.__zabHideAdsInstalled) return;
     window.__zabHideAdsInstalled = true;
 
-    // X's markup, one line each.
-    var X = {
-        post: 'article[data-testid="tweet"]',
-        // The timeline cell around a post (the second is its older name).
-        cell: 'div[data-testid="cellInnerDiv"],div[data-testid="cellInnerDivider"]',
-        // The line between cells: an element of its own, or a cell holding only it.
-        separator: '[role="separator"]',
-        // Promoted posts sit inside this, whatever the UI language.
-        promoted: '[data-testid="placementTracking"]',
-        // A span reading exactly one of these (after trimming) marks a promoted post.
-        labels: ['広告', 'Promoted', 'Ad', 'プロモーション']
-    };
+    // X's markup (the rules file): the post, the timeline cell around it (cell),
+    // the line between cells (separator: an element of its own, or a cell
+    // holding only it), and X's own mark of a promoted post (promoted), whatever
+    // the UI language. The mark counts only around the post: inside one it
+    // wraps the video player. The same mark makes other things promoted
+    // (items: trends, accounts); a notification is an ad by its icon
+    // (notification, notificationIcon, notificationAdIcon); some places hold
+    // nothing but ads (slots: the top of Explore).
+    var X = ZAB_RULES;
+    var items = X.items.join(',');
+
+    var slots = new CSSStyleSheet();
+    slots.replaceSync(X.slots.join(',') + '{display:none !important;}');
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([slots]);
     var CHECKED = 'data-zab-ad-checked';
     var HIDDEN = 'data-zab-ad-hidden';
-    var unchecked = X.post + ':not([' + CHECKED + '])';
 
+    // Never by text: a post or a name may read "Ad" as well as X's label does.
     function isAd(post) {
-        if (post.closest(X.promoted)) return true;
-        var spans = post.getElementsByTagName('span');
-        for (var j = 0; j < spans.length; j++) {
-            if (X.labels.indexOf(spans[j].textContent.trim()) >= 0) return true;
-        }
-        return false;
+        return post.parentElement !== null && post.parentElement.closest(X.promoted) !== null;
     }
 
     function isSeparator(el) {
@@ -52,23 +49,43 @@
         if (next && isSeparator(next)) setHidden(next, hide);
     }
 
+    function isPromotedItem(item) {
+        return item.parentElement !== null && item.parentElement.closest(X.promoted) !== null;
+    }
+
+    function isAdNotification(notification) {
+        var icon = notification.querySelector(X.notificationIcon);
+        return icon !== null && (icon.getAttribute('d') || '').indexOf(X.notificationAdIcon) === 0;
+    }
+
+    // Promoted trends and accounts, ads among the notifications: their cell
+    // goes, as a post's does.
+    function judgeOthersIn(root) {
+        var found = root.querySelectorAll(items);
+        if (root.nodeType === 1 && root.matches(items) && isPromotedItem(root)) hideFor(root, true);
+        for (var i = 0; i < found.length; i++) {
+            if (isPromotedItem(found[i])) hideFor(found[i], true);
+        }
+        found = root.querySelectorAll(X.notification);
+        if (root.nodeType === 1 && root.matches(X.notification) && isAdNotification(root))
+            hideFor(root, true);
+        for (var k = 0; k < found.length; k++) {
+            if (isAdNotification(found[k])) hideFor(found[k], true);
+        }
+    }
+
     function judge(post) {
         post.setAttribute(CHECKED, '1');
         hideFor(post, isAd(post));
     }
 
+    // A post that comes in anew, or comes back moved into a wrapper, is
+    // judged again where it stands now.
     function judgeNewIn(root) {
-        if (root.nodeType === 1 && root.matches(unchecked)) judge(root);
-        var posts = root.querySelectorAll(unchecked);
+        if (root.nodeType === 1 && root.matches(X.post)) judge(root);
+        var posts = root.querySelectorAll(X.post);
         for (var i = 0; i < posts.length; i++) judge(posts[i]);
-    }
-
-    // Something changed at node: the post around it, if one was judged
-    // before, is judged again (its label may have come in a later batch).
-    function judgeAround(node) {
-        var el = node && (node.nodeType === 1 ? node : node.parentElement);
-        var post = el && el.isConnected && el.closest(X.post);
-        if (post && post.hasAttribute(CHECKED)) judge(post);
+        judgeOthersIn(root);
     }
 
     // A separator that arrives after the cell it follows.
@@ -88,12 +105,13 @@
         if (el.matches(X.post)) judge(el);
         var posts = el.querySelectorAll(X.post);
         for (var i = 0; i < posts.length; i++) judge(posts[i]);
+        judgeOthersIn(el);
     }
 
-    // Most posts arrive inside added nodes, but not all: a label can arrive
-    // later inside a post already judged, and a node already in the page can
-    // become a post when its data-testid changes. Each batch looks only at
-    // what changed, never at the whole timeline again.
+    // Most posts arrive inside added nodes, but not all: a node already in the
+    // page can become a post or a promoted wrapper when its data-testid
+    // changes. Each batch looks only at what changed, never at the whole
+    // timeline again.
     function onBatch(records) {
         for (var i = 0; i < records.length; i++) {
             var r = records[i];
@@ -101,22 +119,17 @@
                 if (r.target.isConnected) testIdChanged(r.target);
                 continue;
             }
-            if (r.type === 'childList') {
-                var added = r.addedNodes;
-                if (added.length === 0) continue;
-                for (var k = 0; k < added.length; k++) {
-                    if (added[k].nodeType !== 1 || !added[k].isConnected) continue;
-                    judgeNewIn(added[k]);
-                    separatorAdded(added[k]);
-                }
+            var added = r.addedNodes;
+            for (var k = 0; k < added.length; k++) {
+                if (added[k].nodeType !== 1 || !added[k].isConnected) continue;
+                judgeNewIn(added[k]);
+                separatorAdded(added[k]);
             }
-            judgeAround(r.target);
         }
     }
 
     new MutationObserver(onBatch).observe(document, {
-        childList: true, subtree: true, characterData: true,
-        attributes: true, attributeFilter: ['data-testid']
+        childList: true, subtree: true, attributes: true, attributeFilter: ['data-testid']
     });
     judgeNewIn(document);
 })();

@@ -2,24 +2,10 @@
     if (window.__zabHideCountsInstalled) return;
     window.__zabHideCountsInstalled = true;
 
-    // X's markup: the counts to hide, one selector a line. The buttons keep
-    // their icons; only the numbers go.
-    var X = {
-        hide: [
-            '[data-testid="reply"] [data-testid="app-text-transition-container"]',
-            '[data-testid="retweet"] [data-testid="app-text-transition-container"]',
-            '[data-testid="unretweet"] [data-testid="app-text-transition-container"]',
-            '[data-testid="like"] [data-testid="app-text-transition-container"]',
-            '[data-testid="unlike"] [data-testid="app-text-transition-container"]',
-            '[data-testid="bookmark"] [data-testid="app-text-transition-container"]',
-            '[data-testid="removeBookmark"] [data-testid="app-text-transition-container"]',
-            'a[href$="/analytics"] [data-testid="app-text-transition-container"]',
-            // the figures under a post opened on its own page
-            'a[href*="/status/"][href$="/retweets"]',
-            'a[href*="/status/"][href$="/quotes"]',
-            'a[href*="/status/"][href$="/likes"]'
-        ]
-    };
+    // X's markup (the rules file): the counts to hide (hide). The buttons keep
+    // their icons and the links their texts ("View post engagements", "View
+    // activity"); only the numbers go.
+    var X = ZAB_RULES;
 
     // A sheet adopted by the document needs no element in the page, so the
     // page cannot throw it away, and it costs nothing when the page changes.

@@ -2,40 +2,39 @@
     if (window.__zabHideGrokInstalled) return;
     window.__zabHideGrokInstalled = true;
 
-    // X's markup, one line each.
-    var X = {
-        // Hidden by a style sheet from the first paint on.
-        hide: [
-            'a[href="/i/grok"]',                  // navigation entry
-            '[data-testid="GrokDrawer"]',         // floating button
-            'button[aria-label*="Grok"]',         // a post's Grok button
-            '[role="menuitem"][href*="/i/grok"]'  // menu entry that links to Grok
-        ],
-        // Menu entries named after Grok (the name is not translated).
-        menuItem: '[role="menuitem"]',
-        name: 'Grok'
-    };
+    // X's markup (the rules file): Grok's own entries by what X marks them
+    // with (hide), never by a text that merely contains "Grok"; and buttons
+    // (labelled) that X names per UI language of <html lang> (labels).
+    var X = ZAB_RULES;
+
+    // The language is known once the document has its root element.
+    function languageOf() {
+        var root = document.documentElement;
+        return root && root.lang ? root.lang.toLowerCase().split('-')[0] : '';
+    }
+
+    function css(language) {
+        var names = X.labels[language] || [];
+        var selectors = X.hide.concat(names.map(function (name) {
+            return X.labelled.replace('%s', name.replace(/["\\]/g, '\\$&'));
+        }));
+        return selectors.join(',') + '{display:none !important;}';
+    }
 
     // A sheet adopted by the document needs no element in the page, so the
     // page cannot throw it away.
     var sheet = new CSSStyleSheet();
-    sheet.replaceSync(X.hide.join(',') + '{display:none !important;}');
+    var language = languageOf();
+    sheet.replaceSync(css(language));
     document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
 
-    function hideItems(root) {
-        var items = root.matches(X.menuItem) ? [root] : root.querySelectorAll(X.menuItem);
-        for (var i = 0; i < items.length; i++) {
-            if (items[i].textContent.indexOf(X.name) >= 0) items[i].style.display = 'none';
-        }
-    }
-
-    // Menus are built when opened: look into what each change added.
-    new MutationObserver(function (records) {
-        for (var i = 0; i < records.length; i++) {
-            var added = records[i].addedNodes;
-            for (var k = 0; k < added.length; k++) {
-                if (added[k].nodeType === 1) hideItems(added[k]);
-            }
-        }
-    }).observe(document, { childList: true, subtree: true });
+    if (language) return;
+    var observer = new MutationObserver(function () {
+        language = languageOf();
+        if (!language) return;
+        observer.disconnect();
+        sheet.replaceSync(css(language));
+    });
+    observer.observe(document, { childList: true, subtree: true, attributes: true,
+                                 attributeFilter: ['lang'] });
 })();

@@ -2,16 +2,10 @@
     if (window.__zabHideSidebarInstalled) return;
     window.__zabHideSidebarInstalled = true;
 
-    // X's markup: what is hidden, one selector a line. The banner header holds
-    // the navigation in every UI language (the navigation's own label is
-    // translated, so that selector alone matches the English UI only).
-    var X = {
-        hide: [
-            'nav[aria-label="Primary"]',
-            'header[role="banner"]'
-        ],
-        styleId: 'zab-hide-sidebar'
-    };
+    // X's markup (the rules file): what is hidden (hide) and the id of our
+    // style element (styleId). The banner header holds the navigation in every
+    // UI language (the navigation's own label is translated).
+    var X = ZAB_RULES;
     var css = X.hide.map(function (s) { return s + '{display:none !important;}'; }).join('');
 
     // Runs on every change of the document: the page may not have a head yet,

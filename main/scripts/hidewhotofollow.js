@@ -2,27 +2,26 @@
     if (window.__zabHideWhoToFollowInstalled) return;
     window.__zabHideWhoToFollowInstalled = true;
 
-    // X's markup, one line each.
-    var X = {
-        column: '[data-testid="sidebarColumn"]',
-        // What a card to hide holds: a person to follow, a trend, an offer.
-        marks: [
-            '[data-testid="UserCell"]',
-            '[data-testid="trend"]',
-            'a[href^="/i/premium"]',
-            'a[href^="/i/verified"]'
-        ],
-        // The card is the nearest of these around its mark ...
-        card: 'aside,section',
-        // ... unless it holds one of these, which stay.
-        keep: '[role="search"],nav',
-        // Wrappers that hold nothing but the card go with it, up to this many.
-        wrappers: 2
-    };
-    var marks = X.marks.join(',');
+    // X's markup (the rules file): the right column (column); what a card to
+    // hide holds (marks: a person to follow, a trend, an offer of premium or
+    // Grok Imagine, a live broadcast); the card is the nearest of (card) around
+    // its mark, or the mark itself when it is a card of its own (cards: today's
+    // news, an upsell), unless it holds one of (keep); wrappers that hold
+    // nothing but the card go with it, up to (wrappers) of them. Cards X marks
+    // only by their heading (headings) have their titles per UI language of
+    // <html lang> (titles).
+    var X = ZAB_RULES;
+    var marks = X.marks.concat(X.cards).join(',');
+    var cards = X.cards.join(',');
+
+    function titles() {
+        var lang = ((document.documentElement && document.documentElement.lang) || '')
+            .toLowerCase().split('-')[0];
+        return X.titles[lang] || [];
+    }
 
     function hideCard(mark, column) {
-        var card = mark.closest(X.card);
+        var card = mark.closest(X.card) || (mark.matches(cards) ? mark : null);
         if (!card || card === column || !column.contains(card) || card.querySelector(X.keep)) return;
         for (var n = 0; n < X.wrappers; n++) {
             var up = card.parentElement;
@@ -36,6 +35,12 @@
         var found = root.querySelectorAll(marks);
         if (root.nodeType === 1 && root.matches(marks)) hideCard(root, column);
         for (var i = 0; i < found.length; i++) hideCard(found[i], column);
+        var named = titles();
+        if (named.length === 0) return;
+        var headings = root.querySelectorAll(X.headings);
+        for (var k = 0; k < headings.length; k++) {
+            if (named.indexOf(headings[k].textContent.trim()) >= 0) hideCard(headings[k], column);
+        }
     }
 
     // The column fills in bit by bit: look into what each change added,

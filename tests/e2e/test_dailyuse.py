@@ -49,19 +49,23 @@ class DailyUse(zh.ZabTestCase):
         # Asked only now: the first page view makes Qt recreate the window.
         return h.wait_for_window(MAIN)
 
-    def test_unread_counts_reach_the_window_title(self):
+    def test_title_counts_reach_the_window_title_once(self):
+        # Pages without X's navigation: the titles' count, which X puts in
+        # front of every page's title, is counted once however many tabs show it.
         h = self.h
         h.server.set_page("/title-cmd", html="", report=False)
         h.server.set_page("/notifications", title="(3) 通知 / X")
-        h.server.set_page("/messages", title="(1) チャット / X", head=TITLE_POLLER)
+        h.server.set_page("/i/chat", title="(3) X", head=TITLE_POLLER)
         win = self.start("10101000")
-        self.assertEqual(h.wait_for_window_name(win, "(4)"), "(4)" + TITLE)
-
-        # The chat's badge goes: only the notifications are left.
-        mark = h.server.mark()
-        h.server.set_page("/title-cmd", html="チャット / X", report=False)
-        h.server.wait_for_report("/messages", kind="title", since=mark)
+        h.server.wait_for_report("/i/chat")
         self.assertEqual(h.wait_for_window_name(win, "(3)"), "(3)" + TITLE)
+
+        # The chat's title loses it: the notifications' count stays.
+        mark = h.server.mark()
+        h.server.set_page("/title-cmd", html="X", report=False)
+        h.server.wait_for_report("/i/chat", kind="title", since=mark)
+        time.sleep(1.0)
+        self.assertEqual(h.window_name(win), "(3)" + TITLE)
         self.assertEqual(h.stop(), 0)
 
     def test_find_in_page_highlights_and_escape_clears(self):

@@ -52,6 +52,7 @@ class FunctionKeys(FuncKeyTestCase):
 
         # The first key is pressed with the keyboard focus inside the page.
         for how, key, path in (("key", "F3", "/notifications"),
+                               ("key", "F5", "/i/chat"),
                                ("key", "F6", f"/{USER}/lists"),
                                ("click", 6, "/i/bookmarks")):
             with self.subTest(how=how, key=key):
@@ -72,7 +73,7 @@ class FunctionKeys(FuncKeyTestCase):
         self.assertEqual(settings["Mine"]["Own"], "kept")
         # Every open tab's zoom step was stored on the way out.
         self.assertEqual([settings["ZoomStep"][f"TAB0{i}_ZStep"] for i in range(1, 10)],
-                         ["6", "-1", "6", "-1", "-1", "6", "6", "-1", "-1"])
+                         ["6", "-1", "6", "-1", "6", "6", "6", "-1", "-1"])
 
     def test_section_key_sends_a_wandered_tab_back_and_leaves_one_at_home(self):
         h = self.h
@@ -123,7 +124,7 @@ class TabMenu(FuncKeyTestCase):
         zh.wait_until(lambda: {w for w, _ in h.windows()} - before, what="the tab menu")
         mark = h.server.mark()
         h.key(win, "F4", "F5")
-        h.server.expect_no_request(lambda r: r.bare_path in ("/explore", "/messages"),
+        h.server.expect_no_request(lambda r: r.bare_path in ("/explore", "/i/chat"),
                                    duration=1.5, since=mark)
         # The menu is still open, and still for the tab it was opened on.
         h.key(win, "Down", "Down", "Return")  # "このタブの URL だけを コピーする"

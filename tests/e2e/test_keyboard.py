@@ -68,7 +68,7 @@ class ModifiedFunctionKeys(KeyboardTestCase):
                 request = h.server.wait_for_request("/home", since=mark)
                 self.assertEqual(request.headers.get("Cache-Control"), cache)
                 h.server.wait_for_report("/home", kind="painted", since=mark)
-        self.assertEqual(h.server.find_requests("/messages"), [])
+        self.assertEqual(h.server.find_requests("/i/chat"), [])
         h.key(win, "F10")
         self.assertEqual(h.wait_exit(), 0)
 

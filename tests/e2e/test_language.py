@@ -26,14 +26,13 @@ class Language(zh.ZabTestCase):
                 h.stop()
 
     def test_tabs_keep_their_identity_in_english(self):
-        # The unread count comes from the notification and chat tabs found by
+        # The unread counts go to the notification and chat tabs found by
         # their names; in English they still are, and the file keeps its values.
         h = self.h
         h.make_cache()
         settings = {"Option": {"UserID": "alice", "OpenTabs": "10101000"}}
         h.write_settings(settings)
-        h.server.set_page("/notifications", title="(3) Notifications / X")
-        h.server.set_page("/messages", title="(1) Chat / X")
+        h.server.set_page("/home", title="Home / X", body=zh.x_nav("3", "1"), lang="en")
         h.start(env={"LANG": "en_US.UTF-8"})
         h.server.wait_for_report("/home", kind="painted")
         win = h.wait_for_window(MAIN, main=True)

@@ -3,7 +3,7 @@ the settings file it writes back."""
 
 import zabharness as zh
 
-SECTIONS = ["/home", "/alice", "/notifications", "/explore", "/messages",
+SECTIONS = ["/home", "/alice", "/notifications", "/explore", "/i/chat",
             "/alice/lists", "/i/bookmarks", "/i/grok"]
 
 

@@ -6,7 +6,7 @@ from seconds and minutes to what a test can afford."""
 import time
 
 import zabharness as zh
-from test_badge import GREY, LED_X, LED_Y, LIME, MAIN_TITLE, TITLE_POLLER, tab_strip_end
+from test_badge import MAIN_TITLE, tab_strip_end
 
 TAB_ROW_Y = 45
 
@@ -53,7 +53,7 @@ class VisibleTabFirst(zh.ZabTestCase):
         home = h.server.wait_for_request("/home")
         # Home never answers in time: the others start after the short bound.
         others = [h.server.wait_for_request(p) for p in
-                  ("/notifications", "/messages", "/alice", "/explore", "/alice/lists",
+                  ("/notifications", "/i/chat", "/alice", "/explore", "/alice/lists",
                    "/i/bookmarks", "/i/grok")]
         self.assertTrue(all(r.time > home.time for r in others))
         self.assertLess(max(r.time for r in others) - home.time, 20)
@@ -76,29 +76,23 @@ class VisibleTabFirst(zh.ZabTestCase):
 
 
 class HiddenTabsSleep(zh.ZabTestCase):
-    def test_frozen_tab_wakes_intact_and_the_excepted_tabs_stay_awake(self):
+    def test_frozen_tab_wakes_intact_and_the_tab_with_a_draft_stays_awake(self):
         h = self.h
         h.make_cache()
         h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "11110000"}})
-        h.server.set_page("/title-cmd", html="", report=False)
         h.server.set_page("/alice", title="alice / X", head=COUNTER)
-        h.server.set_page("/notifications", title="通知 / X", head=COUNTER + TITLE_POLLER)
+        h.server.set_page("/notifications", title="通知 / X", head=COUNTER)
         h.server.set_page("/explore", title="explore / X", body=DRAFT)
         h.start(env={"ZAB_TAB_SLEEP_SECONDS": "5,0"})
         h.server.wait_for_report("/home", kind="painted")
         win = h.wait_for_window(MAIN_TITLE)
 
         frozen_at = wait_ticks_stop(h, "/alice")
-        # Past the delay, the badge tab and the tab with a draft still run...
+        # The badge tab sleeps like the others (its count comes from the page
+        # on show); the tab with a draft still runs.
+        wait_ticks_stop(h, "/notifications", quiet=2.0)
         mark = h.server.mark()
-        for path in ("/notifications", "/explore"):
-            h.server.wait_for_report(path, kind="tick", since=mark, timeout=10)
-        # ...and a new badge in the hidden notification tab reaches LED and caption.
-        before = tab_strip_end(h, win)
-        self.assertEqual(h.pixel(LED_X, LED_Y, win), GREY)
-        h.server.set_page("/title-cmd", html="(3) 通知 / X", report=False)
-        zh.wait_until(lambda: h.pixel(LED_X, LED_Y, win) == LIME, 20, "the LED", interval=0.1)
-        zh.wait_until(lambda: tab_strip_end(h, win) > before, 10, "the badge in the caption")
+        h.server.wait_for_report("/explore", kind="tick", since=mark, timeout=10)
 
         # Selected, the frozen tab runs on from where it stopped, not reloaded.
         mark = h.server.mark()

@@ -522,9 +522,11 @@ REPORT_SCRIPT = """<script>
 """
 
 
-def html_page(title, body="", head="", report=True):
-    """A small complete page; `title` is escaped, `body` and `head` are raw HTML."""
-    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+def html_page(title, body="", head="", report=True, lang=None):
+    """A small complete page; `title` is escaped, `body` and `head` are raw HTML;
+    `lang` goes on <html> as X puts its UI language there."""
+    lang_attr = f' lang="{html.escape(lang)}"' if lang else ""
+    return (f"<!DOCTYPE html>\n<html{lang_attr}><head><meta charset=\"utf-8\">\n"
             + (REPORT_SCRIPT if report else "")
             + f"<title>{html.escape(title)}</title>\n{head}</head>\n"
             f"<body>{body}</body></html>\n")
@@ -574,6 +576,140 @@ document.addEventListener('fullscreenchange', function () {
 });
 </script>
 """)
+
+
+# ---------------------------------------------------------------------------
+# X's markup of today: the side navigation with its unread marks per kind
+
+def x_nav(notifications="", chat=""):
+    """The banner with X's primary navigation; a non-empty `notifications` or
+    `chat` puts an unread mark with that text on its entry. NAV_POLLER changes
+    the marks later."""
+    def mark(text):
+        return (f'<div aria-live="polite" aria-label="{html.escape(text)} unread items">'
+                f'<span>{html.escape(text)}</span></div>' if text else "")
+    return (
+        '<header role="banner"><nav aria-label="Primary" role="navigation">'
+        '<a href="/home" data-testid="AppTabBar_Home_Link" role="link">ホーム</a>'
+        '<a href="/explore" data-testid="AppTabBar_Explore_Link" role="link">話題を検索</a>'
+        '<a href="/notifications" data-testid="AppTabBar_Notifications_Link" role="link">'
+        f'<div>{mark(notifications)}</div><span>通知</span></a>'
+        '<a href="/i/chat" data-testid="AppTabBar_DirectMessage_Link" role="link">'
+        f'<div>{mark(chat)}</div><span>チャット</span></a>'
+        '<a href="/i/grok" role="link">Grok</a>'
+        '</nav></header>')
+
+
+# A page with x_nav takes the marks the test hands out at /nav-cmd as JSON
+# {"notifications": "3", "chat": ""}, and says so ("nav" with the JSON).
+NAV_POLLER = """<script>
+(function () {
+  var last = null;
+  function put(href, text) {
+    var entry = document.querySelector('header nav a[href="' + href + '"] > div');
+    if (!entry) return;
+    entry.innerHTML = text ? '<div aria-live="polite"><span></span></div>' : '';
+    if (text) entry.querySelector('span').textContent = text;
+  }
+  setInterval(function () {
+    fetch('/nav-cmd', {cache: 'no-store'}).then(function (r) { return r.text(); })
+      .then(function (t) {
+        if (!t || t === last) return;
+        last = t;
+        var marks = JSON.parse(t);
+        put('/notifications', marks.notifications);
+        put('/i/chat', marks.chat);
+        __harnessReport('nav', marks);
+      }).catch(function () {});
+  }, 100);
+})();
+</script>"""
+
+
+# Texts X shows per UI language, where a rule needs one.
+X_TEXTS = {
+    "ja": {"grok_actions": "Grokのアクション", "live": "Xでライブ放送する", "news": "本日のニュース",
+           "activity": "アクティビティを見る", "engagements": "ポストのエンゲージメントを表示"},
+    "en": {"grok_actions": "Grok actions", "live": "Live on X", "news": "Today's News",
+           "activity": "View activity", "engagements": "View post engagements"},
+}
+
+
+def x_post(pid, author, text, promoted=False, lang="ja"):
+    """A timeline cell as X draws it today: the post #pid (an article inside
+    cellInnerDiv, X's placementTracking around it when promoted), its action
+    bar with counts (#pid-likes, #pid-views), a Grok actions button
+    (#pid-grok), a "View activity" link (#pid-activity), a video player
+    wrapped the way X wraps it in ordinary posts too, and a separator."""
+    t = X_TEXTS[lang]
+    e = html.escape
+    bar = (f'<div role="group">'
+           f'<button data-testid="reply"><span data-testid="app-text-transition-container">3</span></button>'
+           f'<button data-testid="retweet"><span data-testid="app-text-transition-container">5</span></button>'
+           f'<button data-testid="like"><span data-testid="app-text-transition-container" id="{pid}-likes">12</span></button>'
+           f'<a href="/{e(author)}/status/{pid}/analytics"><span data-testid="app-text-transition-container" id="{pid}-views">1.2万</span></a>'
+           f'<button data-testid="bookmark"></button></div>')
+    article = (f'<article data-testid="tweet" tabindex="0" id="{pid}">'
+               f'<div data-testid="User-Name"><span>{e(author)}</span><span>@{e(author)}</span></div>'
+               f'<div data-testid="tweetText" lang="{lang}">{text}</div>'
+               f'<div data-testid="placementTracking"><div data-testid="videoPlayer">▶</div></div>'
+               f'<button aria-label="{e(t["grok_actions"])}" id="{pid}-grok">G</button>'
+               f'{bar}<a href="/{e(author)}/status/{pid}/analytics" id="{pid}-activity">{e(t["activity"])}</a>'
+               '</article>')
+    if promoted:
+        article = f'<div data-testid="placementTracking">{article}</div>'
+    return (f'<div data-testid="cellInnerDiv" id="{pid}-cell"><div>{article}</div></div>'
+            '<div role="separator"></div>')
+
+
+def x_home(lang="ja"):
+    """X's home page as it is today, in Japanese or English: navigation with
+    unread marks per kind, ordinary posts whose text or author carries ad words
+    (#plain, #adword, #adname), a promoted post (#promo), the side column with
+    a search box (#search), a promoted trend (#ptrend) and an ordinary one
+    (#trend), upsell cards (#premium, #imagine), "Today's News" (#news), "Live on
+    X" (#live), the Grok drawer (#drawer) and a menu (#menu) with "Mute @grokfan"
+    (#mute) and Grok's own item (#askgrok)."""
+    t = X_TEXTS[lang]
+    e = html.escape
+    posts = (x_post("plain", "aoi_t", "朝の散歩 / a walk", lang=lang)
+             + x_post("adword", "ben", "#foo Ad #bar <span>広告</span> <span>Promoted</span>", lang=lang)
+             + x_post("adname", "Ad", "<span>プロモーション</span>", lang=lang)
+             + x_post("promo", "brand", "Buy now", promoted=True, lang=lang))
+    side = (
+        '<div data-testid="sidebarColumn"><div><div>'
+        '<div id="search"><form role="search"><input></form></div>'
+        '<div id="premium"><aside role="complementary"><a href="/i/premium_sign_up">Premium</a></aside></div>'
+        '<div id="imagine"><aside><a href="/i/imagine">Grok Imagine</a></aside></div>'
+        f'<div id="news"><div data-testid="news_sidebar"><h2>{e(t["news"])}</h2></div></div>'
+        f'<div id="live"><section><h2>{e(t["live"])}</h2><a href="/i/broadcasts/1">live</a></section></div>'
+        '<div><section><div id="trend" data-testid="trend">#tag</div>'
+        '<div data-testid="placementTracking"><div id="ptrend" data-testid="trend">#promo</div></div>'
+        '</section></div>'
+        '</div></div></div>')
+    menu = ('<div id="layers"><div role="menu" id="menu">'
+            '<div role="menuitem" id="mute"><span>Mute @grokfan</span></div>'
+            '<div role="menuitem" id="block"><span>Block @Grok_news</span></div>'
+            '<a role="menuitem" id="askgrok" href="/i/grok?text=1">Grok</a></div></div>')
+    return (x_nav() + '<main role="main"><div data-testid="primaryColumn">'
+            '<section aria-label="Timeline">' + posts + '</section></div>' + side + '</main>'
+            '<div data-testid="GrokDrawer" id="drawer">Grok</div>' + menu)
+
+
+# Reports "shown" with {id: 1 or 0} for the ids in window.__shownIds once the
+# page has loaded and the scripts have had a moment.
+SHOWN_REPORTER = """<script>
+addEventListener('load', function () {
+  setTimeout(function () {
+    var shown = {};
+    (window.__shownIds || []).forEach(function (id) {
+      var el = document.getElementById(id);
+      shown[id] = el && el.getClientRects().length > 0 ? 1 : 0;
+    });
+    __harnessReport('shown', shown);
+  }, 500);
+});
+</script>"""
 
 
 def inject_report_script(page):
@@ -652,18 +788,19 @@ class StandIn:
     # Pages
 
     def set_page(self, path, title=None, body="", head="", html=None, status=200,
-                 headers=None, report=True, delay=0.0):
+                 headers=None, report=True, delay=0.0, lang=None):
         """Sets what `path` (without query) serves.
 
         Either a generated page with `title`, `body` and `head`, or a full `html`
         document (the report script is put first into its head unless
         report=False). `headers` are extra response headers, e.g. for a redirect
         with status=302 and {"Location": "/home"}. `delay` holds the answer back
-        for that many seconds (a slow page).
+        for that many seconds (a slow page). `lang` is the UI language X puts on
+        <html> of a generated page.
         """
         if html is None:
             page = html_page(title if title is not None else f"stand-in {path}", body, head,
-                             report)
+                             report, lang)
         else:
             page = inject_report_script(html) if report else html
         with self._cond:

@@ -2,6 +2,7 @@
 // the main world, on small pages served by the test itself.
 
 #include "main/pagescripts.h"
+#include "main/tpagerules.h"
 #include "main/userpagefiles.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include "webview/documentscript.h"
 #include <QWebEngineProfile>
@@ -56,10 +58,12 @@ public:
     }
 };
 
-QByteArray Page(const QByteArray &body, const QByteArray &head = QByteArray())
+QByteArray Page(const QByteArray &body, const QByteArray &head = QByteArray(),
+               const QByteArray &lang = QByteArray())
 {
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" + head + "</head><body>" + body
-        + "</body></html>";
+    const QByteArray html = lang.isEmpty() ? "<html>" : "<html lang=\"" + lang + "\">";
+    return "<!DOCTYPE html>" + html + "<head><meta charset=\"utf-8\">" + head + "</head><body>"
+        + body + "</body></html>";
 }
 
 // A timeline as X draws it: cells around the posts with a separator after
@@ -153,6 +157,10 @@ private slots:
     void pageChangesLater();
     void newSwitches_data();
     void newSwitches();
+    void grokEntries_data();
+    void grokEntries();
+    void otherAds();
+    void followingSort();
     void followingTab_data();
     void followingTab();
     void userFiles_data();
@@ -225,16 +233,24 @@ void TestPageScripts::textsMatchFiles()
     const char *const files[] = {"hidesidebar.js", "hideads.js",      "featureswitch.js",
                                  "featureswitch.js", "hidegrok.js",  "hidewhotofollow.js",
                                  "followingtab.js", "hidecounts.js"};
+    // The scripts with the built-in rules in place: the texts hold X's markup
+    // only through them.
+    const char *const rules[] = {"hidesidebar", "hideads", nullptr, nullptr, "hidegrok",
+                                 "hidewhotofollow", "followingtab", "hidecounts"};
     QCOMPARE(PageScriptCount(), 8);
     for (int order = 0; order < 8; ++order) {
         QFile file(dir + QLatin1Char('/') + QLatin1String(files[order]));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        const QByteArray source = file.readAll();
+        const QString text = QString::fromUtf8(file.readAll());
+        const char *section = rules[order];
+        QCOMPARE(text.contains(QLatin1String("ZAB_RULES")), section != nullptr);
         // The two feature switches share their source, called with their own names.
         if (order == 2 || order == 3)
-            QVERIFY(PageScriptText(order).toUtf8().startsWith(source.trimmed()));
+            QVERIFY(PageScriptText(order).startsWith(text.trimmed()));
         else
-            QCOMPARE(PageScriptText(order).toUtf8(), source);
+            QCOMPARE(PageScriptText(order),
+                     section ? TPageRules::BuiltIn().Fill(text, QLatin1String(section)) : text);
+        QVERIFY(!PageScriptText(order).contains(QLatin1String("ZAB_RULES")));
     }
     QVERIFY(PageScriptText(2) != PageScriptText(3));
     QVERIFY(PageScriptText(-1).isEmpty());
@@ -299,29 +315,27 @@ void TestPageScripts::adPosts_data()
 
     const QString hidden = QStringLiteral("cell:0 sep:0 post:0 next:1 checked:1");
     const QString shown = QStringLiteral("cell:1 sep:1 post:1 next:1 checked:1");
-    QTest::newRow("広告") << Timeline{"<span>広告</span>"} << hidden;
-    QTest::newRow("プロモーション") << Timeline{"<span>プロモーション</span>"} << hidden;
-    QTest::newRow("Promoted with blanks") << Timeline{"<span>\n  Promoted\u00a0 </span>"} << hidden;
-    QTest::newRow("Ad") << Timeline{"<span>Ad</span>"} << hidden;
-    QTest::newRow("Ad in nested spans") << Timeline{"<span><span>Ad</span></span>"} << hidden;
-    QTest::newRow("placement marker, label in another language")
-        << Timeline{"<span>Anzeige</span>", "cellInnerDiv", "placementTracking"} << hidden;
+    // X's own mark around the post, whatever the language and the text.
+    const QByteArray mark = "placementTracking";
+    QTest::newRow("promoted, Japanese label") << Timeline{"<span>プロモーション</span>", "cellInnerDiv", mark} << hidden;
+    QTest::newRow("promoted, label in another language")
+        << Timeline{"<span>Anzeige</span>", "cellInnerDiv", mark} << hidden;
+    QTest::newRow("promoted, no label at all") << Timeline{"", "cellInnerDiv", mark} << hidden;
     QTest::newRow("separator in a cell of its own")
-        << Timeline{"<span>Ad</span>", "cellInnerDiv", "", "tweet", true} << hidden;
-    QTest::newRow("old cell name") << Timeline{"<span>Ad</span>", "cellInnerDivider"} << hidden;
+        << Timeline{"", "cellInnerDiv", mark, "tweet", true} << hidden;
+    QTest::newRow("old cell name") << Timeline{"", "cellInnerDivider", mark} << hidden;
     QTest::newRow("no cell: the post alone")
-        << Timeline{"<span>Ad</span>", "cellOther"} << "cell:1 sep:1 post:0 next:1 checked:1";
+        << Timeline{"", "cellOther", mark} << "cell:1 sep:1 post:0 next:1 checked:1";
 
-    QTest::newRow("Ads") << Timeline{"<span>Ads</span>"} << shown;
-    QTest::newRow("ad") << Timeline{"<span>ad</span>"} << shown;
-    QTest::newRow("プロモーションを見る") << Timeline{"<span>プロモーションを見る</span>"} << shown;
-    QTest::newRow("label inside a sentence") << Timeline{"<span>An Ad here</span>"} << shown;
-    QTest::newRow("label outside a span") << Timeline{"<b>Ad</b>"} << shown;
+    // Ordinary posts whose text or author reads like X's labels stay.
+    for (const char *label : {"<span>広告</span>", "<span>プロモーション</span>", "<span> Promoted </span>",
+                              "<span>Ad</span>", "<span>#foo</span> <span>Ad</span> <span>#bar</span>",
+                              "<div data-testid=\"User-Name\"><span><span>Ad</span></span></div>"})
+        QTest::newRow(label) << Timeline{label} << shown;
     QTest::newRow("placement marker inside the post (a video)")
         << Timeline{"<div data-testid=\"placementTracking\"><video></video></div>"} << shown;
     QTest::newRow("not a post")
-        << Timeline{"<span>Ad</span>", "cellInnerDiv", "", "card"}
-        << "cell:1 sep:1 post:1 next:1 checked:0";
+        << Timeline{"", "cellInnerDiv", mark, "card"} << "cell:1 sep:1 post:1 next:1 checked:0";
 }
 
 void TestPageScripts::adPosts()
@@ -346,39 +360,44 @@ void TestPageScripts::pageChangesLater()
     const QString state = QStringLiteral(
         "Array.prototype.map.call(document.getElementById('timeline').children, function (c) {"
         " return c.id + ':' + (c.getClientRects().length > 0 ? 1 : 0); }).join(' ')");
-    // Cells of an ordinary post and of a post whose span says `text`, each with its separator.
-    const auto add = [&](const QString &id, const QString &text, const QString &article = "tweet") {
+    // Cells of a post whose span says `text`, promoted when `wrapper` is
+    // X's mark, each with its separator.
+    const auto add = [&](const QString &id, const QString &text, const QString &article = "tweet",
+                         const QString &wrapper = "plain") {
         js(QStringLiteral(
                "var t = document.getElementById('timeline'), c = document.createElement('div');"
                " c.id = '%1'; c.setAttribute('data-testid', 'cellInnerDiv');"
-               " c.innerHTML = '<div><article data-testid=\"%3\"><span>Name</span><span>%2</span></article></div>';"
+               " c.innerHTML = '<div data-testid=\"%4\"><article data-testid=\"%3\"><span>Name</span><span>%2</span></article></div>';"
                " var s = document.createElement('div'); s.id = '%1-sep'; s.setAttribute('role', 'separator');"
                " t.appendChild(c); t.appendChild(s);")
-               .arg(id, text, article));
+               .arg(id, text, article, wrapper));
     };
 
-    add("plain", "Hello");
-    add("ad", "Ad");
+    add("plain", "Ad");
+    add("ad", "Hello", "tweet", "placementTracking");
     QTRY_COMPARE(js(state).toString(), QStringLiteral("plain:1 plain-sep:1 ad:0 ad-sep:0"));
 
-    // A label span added to a post examined before; a near-miss added the same way.
+    // A label arriving later, or changed text, hides nothing.
     add("late", "Sponsor");
-    add("nearmiss", "Sponsor");
-    QTRY_COMPARE(js(state).toString().section(' ', 4), QStringLiteral("late:1 late-sep:1 nearmiss:1 nearmiss-sep:1"));
+    QTRY_COMPARE(js(state).toString().section(' ', 4), QStringLiteral("late:1 late-sep:1"));
     js(QStringLiteral("var s = document.createElement('span'); s.textContent = 'プロモーション';"
                       " document.querySelector('#late article').appendChild(s);"
-                      " s = document.createElement('span'); s.textContent = 'Ads';"
-                      " document.querySelector('#nearmiss article').appendChild(s);"));
-    QTRY_COMPARE(js(state).toString().section(' ', 4), QStringLiteral("late:0 late-sep:0 nearmiss:1 nearmiss-sep:1"));
+                      " document.querySelector('#late article span').firstChild.data = 'Ad';"));
+    QTest::qWait(200);
+    QCOMPARE(js(state).toString().section(' ', 4), QStringLiteral("late:1 late-sep:1"));
 
-    // The text of a span already there changes.
-    add("retext", "Sponsor");
-    QTRY_COMPARE(js(state).toString().section(' ', 8), QStringLiteral("retext:1 retext-sep:1"));
-    js(QStringLiteral("document.querySelector('#retext article span:last-child').firstChild.data = ' Ad ';"));
-    QTRY_COMPARE(js(state).toString().section(' ', 8), QStringLiteral("retext:0 retext-sep:0"));
+    // The wrapper of a post already judged becomes X's mark; a post is moved
+    // into a mark.
+    add("retext", "Hello");
+    add("moved", "Hello");
+    QTRY_COMPARE(js(state).toString().section(' ', 6), QStringLiteral("retext:1 retext-sep:1 moved:1 moved-sep:1"));
+    js(QStringLiteral("document.querySelector('#retext > div').setAttribute('data-testid', 'placementTracking');"
+                      " var m = document.querySelector('#moved > div'), w = document.createElement('div');"
+                      " w.setAttribute('data-testid', 'placementTracking'); w.appendChild(m.firstChild); m.appendChild(w);"));
+    QTRY_COMPARE(js(state).toString().section(' ', 6), QStringLiteral("retext:0 retext-sep:0 moved:0 moved-sep:0"));
 
     // A node reused as a post: its data-testid is set once it is in the page.
-    add("reused", "広告", "placeholder");
+    add("reused", "Hello", "placeholder", "placementTracking");
     QTRY_COMPARE(js(state).toString().section(' ', 10), QStringLiteral("reused:1 reused-sep:1"));
     js(QStringLiteral("document.querySelector('#reused article').setAttribute('data-testid', 'tweet');"));
     QTRY_COMPARE(js(state).toString().section(' ', 10), QStringLiteral("reused:0 reused-sep:0"));
@@ -404,26 +423,7 @@ void TestPageScripts::newSwitches_data()
     QTest::addColumn<QString>("later"); // what the page does after it has loaded
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("expected");
-
-    const QByteArray grok =
-        "<header role=\"banner\"><nav aria-label=\"Primary\"><a id=\"home\" href=\"/home\">Home</a>"
-        "<a id=\"grok\" href=\"/i/grok\" aria-label=\"Grok\">Grok</a></nav></header>"
-        "<div data-testid=\"GrokDrawer\" id=\"drawer\">Grok</div>"
-        "<article data-testid=\"tweet\"><span id=\"text\">Grok wrote this</span>"
-        "<button id=\"grokbtn\" aria-label=\"Grok actions\">G</button>"
-        "<button id=\"share\" aria-label=\"Share post\">S</button>"
-        "<a id=\"profile\" href=\"/grok\">@grok</a></article><div id=\"layers\"></div>";
-    const QString grokMenu = QStringLiteral(
-        "document.getElementById('layers').innerHTML = '<div role=\"menu\">"
-        "<div role=\"menuitem\" id=\"explain\"><span>Grok に説明してもらう</span></div>"
-        "<a role=\"menuitem\" id=\"ask\" href=\"/i/grok?text=1\">Ask</a>"
-        "<div role=\"menuitem\" id=\"mute\"><span>@grok さんをミュート</span></div></div>';");
-    const QStringList grokIds = {"home", "grok", "drawer", "text", "grokbtn", "share", "profile",
-                                 "explain", "ask", "mute"};
-    QTest::newRow("Grok off") << 0 << grok << grokMenu << grokIds
-        << "home:1 grok:1 drawer:1 text:1 grokbtn:1 share:1 profile:1 explain:1 ask:1 mute:1";
-    QTest::newRow("Grok on") << int(HideGrok) << grok << grokMenu << grokIds
-        << "home:1 grok:0 drawer:0 text:1 grokbtn:0 share:1 profile:1 explain:0 ask:0 mute:1";
+    QTest::addColumn<QByteArray>("lang");
 
     const QByteArray column =
         "<main data-testid=\"primaryColumn\"><div data-testid=\"cellInnerDiv\" id=\"timeline\">"
@@ -434,29 +434,52 @@ void TestPageScripts::newSwitches_data()
         "<div id=\"trends\"><section><h2>いまどうしてる？</h2><div data-testid=\"trend\">#tag</div></section></div>"
         "<div id=\"premium\"><aside><a href=\"/i/premium_sign_up\">プレミアム</a></aside></div>"
         "<nav aria-label=\"Footer\" id=\"footer\"><a href=\"/tos\">Terms</a></nav></div></div></div>";
+    // Cards X marks by a link, by a test id of their own, or only by their
+    // heading in the UI language.
+    const QByteArray more =
+        "<div data-testid=\"sidebarColumn\"><div><div id=\"stack\">"
+        "<div id=\"search\"><form role=\"search\"><input></form></div>"
+        "<div id=\"imagine\"><aside><a href=\"/i/imagine\">Grok Imagine</a></aside></div>"
+        "<div id=\"upsell\"><div data-testid=\"super-upsell-UpsellCardRenderProperties\">Go</div></div>"
+        "<div id=\"news\"><div data-testid=\"news_sidebar\"><h2>News</h2></div></div>"
+        "<div id=\"live\"><section><h2>Xでライブ放送する</h2><div>Someone</div></section></div>"
+        "<div id=\"other\"><section><h2>Live on X</h2><div>Someone</div></section></div>"
+        "</div></div></div>";
+    const QStringList moreIds = {"stack", "search", "imagine", "upsell", "news", "live", "other"};
+    QTest::newRow("offers, news and live, Japanese") << int(HideWhoToFollow) << more << QString() << moreIds
+        << "stack:1 search:1 imagine:0 upsell:0 news:0 live:0 other:1" << QByteArray("ja");
+    QTest::newRow("offers, news and live, English") << int(HideWhoToFollow) << more << QString() << moreIds
+        << "stack:1 search:1 imagine:0 upsell:0 news:0 live:1 other:0" << QByteArray("en");
     const QString lateCard = QStringLiteral(
         "document.getElementById('stack').insertAdjacentHTML('beforeend',"
         " '<div id=\"late\"><section><div data-testid=\"trend\">#late</div></section></div>');");
     const QStringList columnIds = {"timeline", "stack", "search", "follow", "trends", "premium",
                                    "footer", "late"};
     QTest::newRow("right column off") << 0 << column << lateCard << columnIds
-        << "timeline:1 stack:1 search:1 follow:1 trends:1 premium:1 footer:1 late:1";
+        << "timeline:1 stack:1 search:1 follow:1 trends:1 premium:1 footer:1 late:1" << QByteArray();
     QTest::newRow("right column on") << int(HideWhoToFollow) << column << lateCard << columnIds
-        << "timeline:1 stack:1 search:1 follow:0 trends:0 premium:0 footer:1 late:0";
+        << "timeline:1 stack:1 search:1 follow:0 trends:0 premium:0 footer:1 late:0" << QByteArray();
 
     const QByteArray counts =
-        "<article data-testid=\"tweet\"><div role=\"group\">"
+        "<article data-testid=\"tweet\" tabindex=\"0\"><div role=\"group\">"
         "<button data-testid=\"reply\"><svg id=\"icon\" width=\"10\" height=\"10\"></svg>"
         "<span data-testid=\"app-text-transition-container\" id=\"replies\">12</span></button>"
+        "<button data-testid=\"unretweet\"><span data-testid=\"app-text-transition-container\" id=\"reposts\">4</span></button>"
         "<button data-testid=\"unlike\"><span data-testid=\"app-text-transition-container\" id=\"likes\">3</span></button>"
+        "<button data-testid=\"removeBookmark\"><span data-testid=\"app-text-transition-container\" id=\"marks\">2</span></button>"
         "<a href=\"/a/status/1/analytics\"><span data-testid=\"app-text-transition-container\" id=\"views\">1万</span></a>"
-        "</div><a href=\"/a/status/1/likes\" id=\"likers\">45 件のいいね</a></article>"
+        "</div><a href=\"/a/status/1/analytics\" id=\"activity\">View activity</a></article>"
+        "<article data-testid=\"tweet\" tabindex=\"-1\"><time>10:00</time>"
+        "<a href=\"/a/status/2/analytics\"><span data-testid=\"app-text-transition-container\" id=\"opened\">3.4万</span>"
+        "<span id=\"viewword\">件の表示</span></a>"
+        "<a href=\"/a/status/2/quotes\" id=\"engagements\">View post engagements</a></article>"
         "<nav role=\"tablist\"><a role=\"tab\" href=\"/alice/likes\" id=\"likestab\">いいね</a></nav>";
-    const QStringList countIds = {"icon", "replies", "likes", "views", "likers", "likestab"};
+    const QStringList countIds = {"icon", "replies", "reposts", "likes", "marks", "views", "activity",
+                                  "opened", "viewword", "engagements", "likestab"};
     QTest::newRow("counts off") << 0 << counts << QString() << countIds
-        << "icon:1 replies:1 likes:1 views:1 likers:1 likestab:1";
+        << "icon:1 replies:1 reposts:1 likes:1 marks:1 views:1 activity:1 opened:1 viewword:1 engagements:1 likestab:1" << QByteArray();
     QTest::newRow("counts on") << int(HideCounts) << counts << QString() << countIds
-        << "icon:1 replies:0 likes:0 views:0 likers:0 likestab:1";
+        << "icon:1 replies:0 reposts:0 likes:0 marks:0 views:0 activity:1 opened:0 viewword:1 engagements:1 likestab:1" << QByteArray();
 }
 
 void TestPageScripts::newSwitches()
@@ -466,10 +489,127 @@ void TestPageScripts::newSwitches()
     QFETCH(QString, later);
     QFETCH(QStringList, ids);
     QFETCH(QString, expected);
-    QVERIFY(open(Page(body), scripts));
+    QFETCH(QByteArray, lang);
+    QVERIFY(open(Page(body, QByteArray(), lang), scripts));
     if (!later.isEmpty())
         js(later);
     QTRY_COMPARE(js(Shown(ids)).toString(), expected);
+}
+
+void TestPageScripts::grokEntries_data()
+{
+    QTest::addColumn<int>("scripts");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("expected");
+    const QString all = QStringLiteral(
+        "home:1 grok:1 drawer:1 text:1 actions:1 summary:1 share:1 followups:1 profile:1 ask:1 mute:1 block:1");
+    QTest::newRow("off") << 0 << QByteArray("en") << all;
+    QTest::newRow("English") << int(HideGrok) << QByteArray("en")
+        << "home:1 grok:0 drawer:0 text:1 actions:0 summary:0 share:1 followups:0 profile:1 ask:0 mute:1 block:1";
+    QTest::newRow("Japanese") << int(HideGrok) << QByteArray("ja")
+        << "home:1 grok:0 drawer:0 text:1 actions:0 summary:0 share:1 followups:0 profile:1 ask:0 mute:1 block:1";
+    // Without texts of its language only X's marks count: the named buttons stay.
+    QTest::newRow("other language") << int(HideGrok) << QByteArray("de")
+        << "home:1 grok:0 drawer:0 text:1 actions:1 summary:1 share:1 followups:0 profile:1 ask:0 mute:1 block:1";
+}
+
+// Grok's own entries go by X's marks; menu items that only name a Grok
+// account stay, in any UI language.
+void TestPageScripts::grokEntries()
+{
+    QFETCH(int, scripts);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, expected);
+    const bool ja = lang == "ja";
+    const QByteArray actions = ja ? "Grokのアクション" : lang == "en" ? "Grok actions" : "Grok-Aktionen";
+    const QByteArray summary = ja ? "プロフィールの要約" : lang == "en" ? "Profile Summary" : "Profilzusammenfassung";
+    const QByteArray body =
+        "<header role=\"banner\"><nav aria-label=\"Primary\"><a id=\"home\" href=\"/home\">Home</a>"
+        "<a id=\"grok\" href=\"/i/grok\" aria-label=\"Grok\">Grok</a></nav></header>"
+        "<div data-testid=\"GrokDrawer\" id=\"drawer\">Grok</div>"
+        "<article data-testid=\"tweet\"><span id=\"text\">Grok wrote this</span>"
+        "<button id=\"actions\" aria-label=\"" + actions + "\">G</button>"
+        "<button id=\"share\" aria-label=\"Share post\">S</button>"
+        "<div data-testid=\"followups_tweet\" id=\"followups\">Ask more</div>"
+        "<a id=\"profile\" href=\"/grok\">@grok</a></article>"
+        "<button id=\"summary\" aria-label=\"" + summary + "\">S</button><div id=\"layers\"></div>";
+    QVERIFY(open(Page(body, QByteArray(), lang), scripts));
+    js(QStringLiteral(
+        "document.getElementById('layers').innerHTML = '<div role=\"menu\">"
+        "<a role=\"menuitem\" id=\"ask\" href=\"/i/grok?text=1\">Ask</a>"
+        "<div role=\"menuitem\" id=\"mute\"><span>Mute @grokfan</span></div>"
+        "<div role=\"menuitem\" id=\"block\"><span>Block @Grok_news</span></div></div>';"));
+    QTRY_COMPARE(js(Shown({"home", "grok", "drawer", "text", "actions", "summary", "share",
+                           "followups", "profile", "ask", "mute", "block"}))
+                     .toString(),
+                 expected);
+}
+
+// Promoted trends and accounts by X's mark around them, ads among the
+// notifications by their icon, and the ad at the top of Explore go; their
+// ordinary kin stay.
+void TestPageScripts::otherAds()
+{
+    const QByteArray body =
+        "<div id=\"trends\">"
+        "<div data-testid=\"cellInnerDiv\" id=\"ptrend\"><div data-testid=\"placementTracking\">"
+        "<div data-testid=\"trend\">#promoted</div></div></div>"
+        "<div data-testid=\"cellInnerDiv\" id=\"trend\"><div data-testid=\"trend\">#tag "
+        "<span>Promoted</span></div></div>"
+        "<div data-testid=\"placementTracking\"><div data-testid=\"UserCell\" id=\"paccount\">Brand</div></div>"
+        "<div data-testid=\"UserCell\" id=\"account\">Ad</div></div>"
+        "<div id=\"notifications\">"
+        "<div data-testid=\"cellInnerDiv\" id=\"adnote\"><article data-testid=\"notification\">"
+        "<svg><path d=\"M18.766 2H7.323l-4.8 12h5.324l-1.2 10z\"></path></svg>Offer</article></div>"
+        "<div role=\"separator\" id=\"adnote-sep\"></div>"
+        "<div data-testid=\"cellInnerDiv\" id=\"likenote\"><article data-testid=\"notification\">"
+        "<svg><path d=\"M20.884 13.19c-1.351 2.48-4.001 5.12-8.379 7.67z\"></path></svg>Ad liked</article></div>"
+        "<div role=\"separator\" id=\"likenote-sep\"></div></div>"
+        "<div data-testid=\"eventHero\" id=\"hero\">Sale</div>";
+    const QStringList ids = {"ptrend", "trend", "paccount", "account", "adnote", "adnote-sep",
+                             "likenote", "likenote-sep", "hero"};
+    QVERIFY(open(Page(body), 0));
+    QTRY_COMPARE(js(Shown(ids)).toString(), QStringLiteral(
+        "ptrend:1 trend:1 paccount:1 account:1 adnote:1 adnote-sep:1 likenote:1 likenote-sep:1 hero:1"));
+    QVERIFY(open(Page(body), HideAds));
+    QTRY_COMPARE(js(Shown(ids)).toString(), QStringLiteral(
+        "ptrend:0 trend:1 paccount:0 account:1 adnote:0 adnote-sep:0 likenote:1 likenote-sep:1 hero:0"));
+    // A notification coming later is judged as it comes.
+    js(QStringLiteral("document.getElementById('notifications').insertAdjacentHTML('beforeend',"
+                      " '<div data-testid=\"cellInnerDiv\" id=\"late\"><article data-testid=\"notification\">"
+                      "<svg><path d=\"M18.766 2H7.323l-4.8 12h5.324l-1.2 10z\"></path></svg></article></div>');"));
+    QTRY_COMPARE(js(Shown({"late"})).toString(), QStringLiteral("late:0"));
+}
+
+// The Following timeline's requests ask for the newest first, in the
+// address of a GET and in the body of a POST; other requests and variables
+// stay as the page wrote them.
+void TestPageScripts::followingSort()
+{
+    const QString recorder = QStringLiteral(
+        "window.sent = [];"
+        "XMLHttpRequest.prototype.open = function (m, u) { this.u = m + ' ' + u; };"
+        "XMLHttpRequest.prototype.send = function (b) { window.sent.push(this.u + (b ? ' ' + b : '')); };");
+    QVERIFY(open(Page(""), FollowingTab, recorder));
+    const QString vars = QStringLiteral("{\"count\":20,\"enableRanking\":true}");
+    const QString enc = QString::fromUtf8(QUrl::toPercentEncoding(vars));
+    js(QStringLiteral(
+           "function req(m, u, b) { var x = new XMLHttpRequest(); x.open(m, u); x.send(b); }"
+           "req('GET', '/i/api/graphql/q1/HomeLatestTimeline?variables=%1&features=%7B%7D');"
+           "req('POST', '/i/api/graphql/q1/HomeLatestTimeline', JSON.stringify({variables: %2, queryId: 'q1'}));"
+           "req('GET', '/i/api/graphql/q2/HomeTimeline?variables=%1');"
+           "req('GET', '/i/api/graphql/q1/HomeLatestTimeline?variables=%7B%22count%22%3A20%7D');")
+           .arg(enc, vars));
+    const QStringList sent = js(QStringLiteral("window.sent.join('\\n')")).toString().split('\n');
+    QCOMPARE(sent.size(), 4);
+    const QUrl get(sent[0].section(' ', 1));
+    QCOMPARE(QUrlQuery(get).queryItemValue(QStringLiteral("variables"), QUrl::FullyDecoded),
+             QStringLiteral("{\"count\":20,\"enableRanking\":false}"));
+    QCOMPARE(QUrlQuery(get).queryItemValue(QStringLiteral("features"), QUrl::FullyDecoded), QStringLiteral("{}"));
+    QCOMPARE(sent[1], QStringLiteral("POST /i/api/graphql/q1/HomeLatestTimeline "
+                                     "{\"variables\":{\"count\":20,\"enableRanking\":false},\"queryId\":\"q1\"}"));
+    QVERIFY2(sent[2].contains(enc), qPrintable(sent[2]));
+    QCOMPARE(sent[3], QStringLiteral("GET /i/api/graphql/q1/HomeLatestTimeline?variables=%7B%22count%22%3A20%7D"));
 }
 
 void TestPageScripts::followingTab_data()
@@ -479,20 +619,26 @@ void TestPageScripts::followingTab_data()
     QTest::addColumn<QString>("labels");
     QTest::addColumn<int>("chosen"); // the tab chosen when the tabs show
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("lang");
 
     const QString ja = QStringLiteral("おすすめ|フォロー中|リスト");
-    QTest::newRow("off") << 0 << "/home" << ja << 0 << "chosen:0 clicks:0";
-    QTest::newRow("Japanese") << int(FollowingTab) << "/home" << ja << 0 << "chosen:1 clicks:1";
+    QTest::newRow("off") << 0 << "/home" << ja << 0 << "chosen:0 clicks:0" << QByteArray();
+    QTest::newRow("Japanese") << int(FollowingTab) << "/home" << ja << 0 << "chosen:1 clicks:1" << QByteArray();
     QTest::newRow("English") << int(FollowingTab) << "/home" << "For you|Following" << 0
-                             << "chosen:1 clicks:1";
+                             << "chosen:1 clicks:1" << QByteArray();
     QTest::newRow("other language, by place") << int(FollowingTab) << "/home" << "Für dich|Folge ich"
-                                              << 0 << "chosen:1 clicks:1";
-    QTest::newRow("already following") << int(FollowingTab) << "/home" << ja << 1 << "chosen:1 clicks:0";
+                                              << 0 << "chosen:1 clicks:1" << QByteArray();
+    QTest::newRow("already following") << int(FollowingTab) << "/home" << ja << 1 << "chosen:1 clicks:0" << QByteArray();
     QTest::newRow("not home") << int(FollowingTab) << "/notifications" << "すべて|認証済み|@ツイート"
-                              << 0 << "chosen:0 clicks:0";
+                              << 0 << "chosen:0 clicks:0" << QByteArray();
+    // The label of <html lang>'s language wins over the place.
+    QTest::newRow("Japanese, by label") << int(FollowingTab) << "/home" << "おすすめ|リスト|フォロー中" << 0
+                                        << "chosen:2 clicks:1" << QByteArray("ja");
+    QTest::newRow("English, by label") << int(FollowingTab) << "/home" << "For you|Lists|Following" << 0
+                                       << "chosen:2 clicks:1" << QByteArray("en-GB");
     // Tabs that the page does not handle (yet): the click must not load the page anew.
     QTest::newRow("page takes no click") << int(FollowingTab) << "/home?bare" << ja << 0
-                                         << "chosen:0 clicks:0";
+                                         << "chosen:0 clicks:0" << QByteArray();
 }
 
 // The tabs render after the document, the way the page's framework does,
@@ -504,6 +650,7 @@ void TestPageScripts::followingTab()
     QFETCH(QString, labels);
     QFETCH(int, chosen);
     QFETCH(QString, expected);
+    QFETCH(QByteArray, lang);
     const QByteArray body = R"(<div data-testid="primaryColumn"><div role="tablist" id="tabs"></div></div>
 <script>
 var clicks = 0;
@@ -526,7 +673,7 @@ function state() {
         + ' clicks:' + clicks;
 }
 </script>)";
-    QVERIFY(open(Page(body), scripts, QString(), QStringList(), Origin + path));
+    QVERIFY(open(Page(body, QByteArray(), lang), scripts, QString(), QStringList(), Origin + path));
     js(QStringLiteral("window.first = true;"));
     js(QStringLiteral("setTimeout(function () { render('%1', %2); }, 50);").arg(labels).arg(chosen));
     QTRY_COMPARE(js(QStringLiteral("document.querySelectorAll('[role=tab]').length")).toInt(),

@@ -4,6 +4,7 @@
 #include "main/tedgsheet.h"
 #include "main/tsiteline.h"
 #include "webview/twvwindowparent.h"
+#include "main/tnavunreadreader.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,8 +14,10 @@
 class TestTabCaption : public QObject {
     Q_OBJECT
 private slots:
-    // Each step: a title (or "<viewed>" for the user looking at the tab), the
-    // caption afterwards, and the LED afterwards ("-" when it was not switched).
+    // Each step: a title (or "<viewed>" for the user looking at the tab, "nav:N"
+    // for X's navigation showing the mark N, "<nav gone>" for a navigation
+    // without that entry), the caption afterwards, and the LED afterwards ("-"
+    // when it was not switched).
     void captionFollowsTitle_data()
     {
         QTest::addColumn<QString>("tab");
@@ -47,6 +50,16 @@ private slots:
         QTest::newRow("bidi and zero-width characters are dropped")
             << "チャット" << QStringList{"(\u202E5\u200B) X", "\u2067(3)\u2069 X"}
             << QStringList{"チャット (5)", "チャット (3)"} << "11";
+        QTest::newRow("the navigation's count wins over titles")
+            << "通知" << QStringList{"(7) X", "nav:3", "(9) X", "nav:", "<viewed>", "nav:"}
+            << QStringList{"通知 (7)", "通知 (3)", "通知 (3)", "通知 (3)", "通知 (3)", "通知"}
+            << "11-1-0";
+        QTest::newRow("navigation gone: the title again")
+            << "通知" << QStringList{"nav:3", "<nav gone>", "(5) X"}
+            << QStringList{"通知 (3)", "通知 (3)", "通知 (5)"} << "1-1";
+        QTest::newRow("chat from the navigation")
+            << "チャット" << QStringList{"nav:2", "(4) X", "nav:"}
+            << QStringList{"チャット (2)", "チャット (2)", "チャット"} << "1-0";
         QTest::newRow("other fixed tabs ignore titles")
             << "ホーム" << QStringList{"(3) Home"} << QStringList{"ホーム"} << "-";
     }
@@ -67,6 +80,10 @@ private slots:
             const int before = led.count();
             if (titles[i] == "<viewed>")
                 sheet.FViewed = true;
+            else if (titles[i] == "<nav gone>")
+                sheet.LoseNavBadge();
+            else if (titles[i].startsWith("nav:"))
+                sheet.ShowNavBadge(TNavUnreadReader::BadgeOfMark(titles[i].mid(4)));
             else
                 sheet.ShowTitle(titles[i]);
             QCOMPARE(sheet.Caption(), captions[i]);
@@ -78,6 +95,85 @@ private slots:
                 QCOMPARE(led.last().at(0).toBool(), leds[i] == '1');
             }
         }
+    }
+
+    // What X's navigation marks say, as badges; nothing but a count gets in.
+    void badgeOfNavigationMark_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("count") << " 3 " << "(3)";
+        QTest::newRow("open-ended") << "99+" << "(99+)";
+        QTest::newRow("no mark") << "" << "";
+        QTest::newRow("zero") << "0" << "";
+        QTest::newRow("a dot without digits") << "\u2022" << "(1+)";
+        QTest::newRow("format characters dropped") << "\u200e4\u202e" << "(4)";
+        QTest::newRow("bounded") << "123456789012" << "(12345678)";
+    }
+    void badgeOfNavigationMark()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, badge);
+        QCOMPARE(TNavUnreadReader::BadgeOfMark(mark), badge);
+    }
+
+    // One reading of the navigation: a count of either kind lights the LED,
+    // whichever kind comes first.
+    void oneReadingLightsTheLedForAnyCount_data()
+    {
+        QTest::addColumn<QString>("notify");
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<bool>("led");
+        QTest::newRow("notifications") << "3" << "" << true;
+        QTest::newRow("chat") << "" << "2" << true;
+        QTest::newRow("none") << "" << "" << false;
+    }
+    void oneReadingLightsTheLedForAnyCount()
+    {
+        QFETCH(QString, notify);
+        QFETCH(QString, chat);
+        QFETCH(bool, led);
+        QTabWidget pages;
+        TNavUnreadReader reader(&pages);
+        bool lit = false;
+        for (const QString &name : {QStringLiteral("通知"), QStringLiteral("チャット")}) {
+            auto *sheet = new TEDGSheet(&pages);
+            sheet->FTabName = name;
+            sheet->setPageControl(&pages);
+            connect(sheet, &TEDGSheet::LedStatusChanged, this, [&lit](bool on) { lit = on; });
+        }
+        reader.Show(notify, chat);
+        QCOMPARE(lit, led);
+        QCOMPARE(qobject_cast<TEDGSheet *>(pages.widget(0))->Caption(),
+                 notify.isEmpty() ? QStringLiteral("通知") : QStringLiteral("通知 (%1)").arg(notify));
+    }
+
+    // The counts are read from the tab on show; while an ad-hoc tab is on
+    // show, from the section tab shown last, which must stay awake for it.
+    void readFromTheTabOnShowOrTheSectionTabShownLast()
+    {
+        QTabWidget pages;
+        TNavUnreadReader reader(&pages);
+        auto add = [&pages](const QString &name, bool adHoc) {
+            auto *sheet = new TEDGSheet(&pages);
+            sheet->FTabName = name;
+            sheet->FAdHoc = adHoc;
+            sheet->setPageControl(&pages);
+            return sheet;
+        };
+        TEDGSheet *home = add(QStringLiteral("ホーム"), false);
+        TEDGSheet *notify = add(QStringLiteral("通知"), false);
+        TEDGSheet *adHoc = add(QString(), true);
+        QCOMPARE(reader.Source(), home);
+        pages.setCurrentWidget(notify);
+        QCOMPARE(reader.Source(), notify);
+        pages.setCurrentWidget(adHoc);
+        QCOMPARE(reader.Source(), notify);
+        pages.setCurrentWidget(home);
+        pages.setCurrentWidget(adHoc);
+        QCOMPARE(reader.Source(), home);
+        delete home;
+        QCOMPARE(reader.Source(), static_cast<TEDGSheet *>(nullptr)); // gone with its tab
     }
 
     void adHocCaptionIsTheStartOfTheTitle_data()

@@ -37,19 +37,19 @@ private slots:
         QCOMPARE(window.windowTitle(), Title);
         QCOMPARE(indicator.ToolTip(), QStringLiteral("通知 0 / チャット 0"));
 
-        indicator.SetBadge(notify, QStringLiteral("通知"), QStringLiteral("(3)"));
-        indicator.SetBadge(&chat, QStringLiteral("チャット"), QStringLiteral("(1)"));
+        indicator.SetBadge(notify, QStringLiteral("通知"), QStringLiteral("(3)"), true);
+        indicator.SetBadge(&chat, QStringLiteral("チャット"), QStringLiteral("(1)"), true);
         QCOMPARE(window.windowTitle(), QStringLiteral("(4) ＺＡＢ  ver 0.43"));
         QCOMPARE(indicator.ToolTip(), QStringLiteral("通知 3 / チャット 1"));
 
         // A new badge replaces the tab's old one; it is not added to it.
-        indicator.SetBadge(notify, QStringLiteral("通知"), QStringLiteral("(20+)"));
+        indicator.SetBadge(notify, QStringLiteral("通知"), QStringLiteral("(20+)"), true);
         QCOMPARE(window.windowTitle(), QStringLiteral("(21+) ＺＡＢ  ver 0.43"));
         QCOMPARE(indicator.ToolTip(), QStringLiteral("通知 20+ / チャット 1"));
 
         // A title set by someone else meanwhile keeps the count in front.
         window.setWindowTitle(QStringLiteral("other"));
-        indicator.SetBadge(&chat, QStringLiteral("チャット"), QString());
+        indicator.SetBadge(&chat, QStringLiteral("チャット"), QString(), true);
         QCOMPARE(window.windowTitle(), QStringLiteral("(20+) other"));
 
         // A closed tab takes its count with it; nothing is left in the title.
@@ -58,6 +58,39 @@ private slots:
         QCOMPARE(indicator.Total().Text(), QString());
         if (QSystemTrayIcon *tray = indicator.TrayIcon())
             QCOMPARE(tray->toolTip(), indicator.ToolTip());
+    }
+
+    // X's title count (the notifications') may stand in several tabs' titles
+    // and beside the navigation's count: the total holds it once.
+    void totalCountsEachNumberOnce_data()
+    {
+        QTest::addColumn<QString>("notify");
+        QTest::addColumn<bool>("notifyFromNav");
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<bool>("chatFromNav");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("both from the navigation") << "(3)" << true << "(1)" << true << "4";
+        QTest::newRow("one title count in both tabs") << "(3)" << false << "(3)" << false << "3";
+        QTest::newRow("navigation and a title") << "(3)" << true << "(3)" << false << "3";
+        QTest::newRow("title for notifications, chat from the navigation")
+            << "(3)" << false << "(1)" << true << "4";
+        QTest::newRow("two titles at once: the larger") << "(2)" << false << "(5)" << false << "5";
+        QTest::newRow("nothing") << "" << true << "" << false << "";
+    }
+
+    void totalCountsEachNumberOnce()
+    {
+        QFETCH(QString, notify);
+        QFETCH(bool, notifyFromNav);
+        QFETCH(QString, chat);
+        QFETCH(bool, chatFromNav);
+        QFETCH(QString, total);
+        QWidget window;
+        TUnreadIndicator indicator(&window, PlainIcon());
+        QObject notifyTab, chatTab;
+        indicator.SetBadge(&notifyTab, QStringLiteral("通知"), notify, notifyFromNav);
+        indicator.SetBadge(&chatTab, QStringLiteral("チャット"), chat, chatFromNav);
+        QCOMPARE(indicator.Total().Text(), total);
     }
 
     void badgeIcon()
