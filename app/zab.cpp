@@ -24,7 +24,7 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
 
     // The browser data belongs to one process at a time.
     TSingleInstance instance(ZabDataLocation().DataDir);
-    if (!instance.TryBecomePrimary())
+    if (!instance.TryBecomePrimary(commandLine.Addresses()))
         return 0;
 
     // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
@@ -42,18 +42,21 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
     InstallShutdownSignals(quit);
 
     auto *form = new TXFORM; // may run the first-run settings dialog
-    QObject::connect(&instance, &TSingleInstance::ActivationRequested, form, [form] {
-        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        form->show();
-        form->raise();
-        form->activateWindow();
-    });
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, form,
+                     [form](const QStringList &addresses) {
+                         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+                         form->show();
+                         form->raise();
+                         form->activateWindow();
+                         form->OpenAddresses(addresses);
+                     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, form, quit);
     int result = 0;
     if (quitRequested || TRestarter::Requested()) {
         form->CloseUnattended(); // asked to end, or to start anew, while the form was being made
     } else {
         form->show();
+        form->OpenAddresses(commandLine.Addresses());
         result = app.exec();
     }
 

@@ -6,6 +6,7 @@
 #include "util/radiogroupindex.h"
 #include "util/selectfolder.h"
 #include "util/setchildcontrolsenabled.h"
+#include "util/versiontext.h"
 #include "webview/useragent.h"
 #include "webview/tpermissionstore.h"
 
@@ -32,7 +33,7 @@ TCFORM::TCFORM(QWidget *owner)
     , ui(std::make_unique<Ui::TCFORM>())
 {
     ui->setupUi(this);
-    setFixedSize(469, 342);
+    setFixedSize(469, 362);
     setFont(FormFont(11, false));
     ui->Label1->setFont(FormFont(12, true));
     ui->lbVER->setFont(FormFont(12, true));
@@ -96,7 +97,9 @@ std::array<QCheckBox *, 8> TCFORM::FirstTabBoxes() const
 
 void TCFORM::FormCreate()
 {
-    ui->lbVER->setText(QStringLiteral("Version 0.43"));
+    ui->lbVER->setText(QStringLiteral("Version %1").arg(QStringLiteral(ZAB_VERSION)));
+    // The foot line names the engine too, for reports of a page's fault.
+    ui->lbEngineVER->setText(VersionLines().join(QStringLiteral(" · ")));
     ui->lbVER->adjustSize();
     ui->cbHideADS->setText(tr("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
 

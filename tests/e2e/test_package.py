@@ -70,7 +70,8 @@ class Installed(unittest.TestCase):
         # The launcher reaches the program, which answers without a display.
         env = dict(os.environ)
         env.pop("DISPLAY", None)
-        self.assertEqual(run([os.path.join(prefix, "bin/zab"), "--version"], env=env), "ZAB 0.43\n")
+        self.assertTrue(run([os.path.join(prefix, "bin/zab"), "--version"], env=env)
+                        .startswith("ZAB 0.43\nQt "))
 
     def test_debian_package(self):
         if shutil.which("cpack") is None or shutil.which("dpkg-deb") is None:

@@ -1,0 +1,55 @@
+#include "main/addressroute.h"
+
+#include "webview/schemepolicy.h"
+
+#include <QUrl>
+
+namespace {
+QString SectionPath(const QUrl &url)
+{
+    QString path = url.path().toLower();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+}
+
+bool IsXAddress(const QUrl &url)
+{
+    if (!IsWebAddress(url) || !url.userInfo().isEmpty())
+        return false;
+    const QString host = url.host().toLower();
+    return host == QLatin1String("x.com") || host == QLatin1String("www.x.com")
+           || host == QLatin1String("mobile.x.com");
+}
+
+int SectionOfAddress(const QStringList &sectionURLs, const QUrl &url)
+{
+    if (!IsXAddress(url) || url.hasQuery() || url.hasFragment())
+        return -1;
+    const QString path = SectionPath(url);
+    for (int i = 0; i < sectionURLs.size(); ++i)
+        if (SectionPath(QUrl(sectionURLs.at(i))) == path)
+            return i;
+    return -1;
+}
+
+TAddressDecision RouteAddress(const QUrl &url, const QStringList &sectionURLs, int useOSBrowser)
+{
+    if (IsXAddress(url)) {
+        const int section = SectionOfAddress(sectionURLs, url);
+        if (section >= 0)
+            return {TAddressRoute::SectionTab, section};
+        return {TAddressRoute::AdHocTab};
+    }
+    if (!IsWebAddress(url))
+        return {TAddressRoute::Refused};
+    switch (useOSBrowser) {
+    case 0:
+        return {TAddressRoute::AdHocTab};
+    case 1:
+        return {TAddressRoute::SystemBrowser};
+    default:
+        return {TAddressRoute::Nowhere};
+    }
+}
