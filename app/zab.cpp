@@ -1,3 +1,4 @@
+#include "main/addressroute.h"
 #include "main/txform.h"
 #include "util/commandline.h"
 #include "util/restarter.h"
@@ -24,7 +25,8 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
 
     // The browser data belongs to one process at a time.
     TSingleInstance instance(ZabDataLocation().DataDir);
-    if (!instance.TryBecomePrimary(commandLine.Addresses()))
+    const QStringList addresses = KeepWebAddresses(commandLine.Addresses());
+    if (!instance.TryBecomePrimary(addresses))
         return 0;
 
     // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
@@ -56,7 +58,7 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
         form->CloseUnattended(); // asked to end, or to start anew, while the form was being made
     } else {
         form->show();
-        form->OpenAddresses(commandLine.Addresses());
+        form->OpenAddresses(addresses);
         result = app.exec();
     }
 

@@ -53,3 +53,20 @@ TAddressDecision RouteAddress(const QUrl &url, const QStringList &sectionURLs, i
         return {TAddressRoute::Nowhere};
     }
 }
+
+void ReportRefusedAddress(const QUrl &url)
+{
+    qWarning("ZAB: not opened, not a web address: %s", url.toDisplayString().toLocal8Bit().constData());
+}
+
+QStringList KeepWebAddresses(const QStringList &addresses)
+{
+    QStringList kept;
+    for (const QString &address : addresses) {
+        if (IsWebAddress(QUrl(address)))
+            kept << address;
+        else
+            ReportRefusedAddress(QUrl(address));
+    }
+    return kept;
+}

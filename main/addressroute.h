@@ -30,3 +30,9 @@ int SectionOfAddress(const QStringList &sectionURLs, const QUrl &url);
 bool IsXAddress(const QUrl &url);
 
 TAddressDecision RouteAddress(const QUrl &url, const QStringList &sectionURLs, int useOSBrowser);
+
+// The addresses that may be opened from outside at all (web addresses);
+// each other one is reported on stderr, so that a start handing over to the
+// running ZAB tells its own caller.
+QStringList KeepWebAddresses(const QStringList &addresses);
+void ReportRefusedAddress(const QUrl &url);

@@ -508,7 +508,7 @@ void TXFORM::OpenAddresses(const QStringList &addresses)
                      Options.UseOSBrowser, shown.constData());
             break;
         case TAddressRoute::Refused:
-            qWarning("ZAB: not opened, not a web address: %s", shown.constData());
+            ReportRefusedAddress(url);
             break;
         }
     }

@@ -47,6 +47,7 @@ class Addresses(zh.ZabTestCase):
         self.assertEqual((second.returncode, second.stdout), (0, ""), second.stderr)
         self.assertLess(time.monotonic() - began, 10)
         self.assertEqual(processes_of(h.exe), {h.proc.pid})
+        return second
 
     def test_second_start_hands_them_over(self):
         h = self.h
@@ -76,8 +77,11 @@ class Addresses(zh.ZabTestCase):
 
         # Any other address of X, and another site by UseOSBrowser=0: a new
         # tab each, after the window's.
+        # What is no web address is refused where it was asked for.
         mark = h.server.mark()
-        self.hand_over("https://x.com/i/status/30", "https://x.com/i/status/30")
+        second = self.hand_over("https://x.com/i/status/30", "zabtest://x.com/home",
+                                "https://x.com/i/status/30")
+        self.assertIn("not a web address: zabtest://x.com/home", second.stderr)
         zh.wait_until(lambda: len(h.server.find_reports("/i/status/30", since=mark)) == 2, 30,
                       "two tabs of the post", alive=h._check_alive)
         zh.wait_until(lambda: tab_strip_end(h, win) > with_section, 10, "the post's tabs")
