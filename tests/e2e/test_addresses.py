@@ -75,9 +75,8 @@ class Addresses(zh.ZabTestCase):
         self.assertEqual(h.server.find_requests("/notifications", since=mark), [])
         self.assertEqual(tab_strip_end(h, win), with_section)
 
-        # Any other address of X, and another site by UseOSBrowser=0: a new
-        # tab each, after the window's.
-        # What is no web address is refused where it was asked for.
+        # Any other address of X: a new tab each time it comes. What is no
+        # web address is refused by the start that was asked, on its stderr.
         mark = h.server.mark()
         second = self.hand_over("https://x.com/i/status/30", "zabtest://x.com/home",
                                 "https://x.com/i/status/30")
