@@ -43,7 +43,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/${ZAB_APP_ID}.metainfo.xml
 install(FILES ${CMAKE_BINARY_DIR}/${ZAB_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page, made from --help (and --version) of the program just built.
+# The manual page, made from --help of the program just built.
 find_program(ZAB_HELP2MAN help2man)
 if(ZAB_HELP2MAN)
   set(ZAB_MANPAGE ${CMAKE_BINARY_DIR}/ZAB.1)
