@@ -13,8 +13,8 @@
 #
 # ZAB_ROOT=<folder> keeps one root there instead, made when missing (or left
 # half-made) and reused as it is otherwise, with what was installed in it and
-# its compiler cache: the CI's build on the newer Qt takes minutes, not the
-# quarter of an hour of a new root. One run at a time uses it; it is not
+# its compiler cache: the CI's build on the newer Qt takes seconds, not the
+# minutes of a new root. One run at a time uses it; it is not
 # upgraded: remove the folder to have it made anew.
 set -euo pipefail
 
