@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs ZAB, or builds it and runs every test.
 #   ./zab.sh run    install what is missing, build, start ZAB
+#   ./zab.sh build  install what is missing, build (no tests)
 #   ./zab.sh test   install what is missing, build, run all tests (under Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -8,11 +9,11 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ ninja-build pkg-config python3
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
   fonts-noto-cjk qt6-webengine-dev-tools hunspell-en-us qt6-l10n-tools qt6-translations-l10n
-  librsvg2-bin dpkg-dev file)
+  librsvg2-bin dpkg-dev file help2man)
 # The Japanese sans-serif font is asked of fontconfig.
 PACKAGES+=(libfontconfig-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
-  dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap
+  dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap lintian
   at-spi2-core python3-pyatspi)
 
 install_missing() {
@@ -45,6 +46,10 @@ case "${1:-}" in
     build
     exec ./build/ZAB
     ;;
+  build)
+    install_missing "${PACKAGES[@]}"
+    build
+    ;;
   test)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build
@@ -52,7 +57,7 @@ case "${1:-}" in
     exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|build|test" >&2
     exit 2
     ;;
 esac

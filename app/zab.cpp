@@ -1,3 +1,4 @@
+#include "main/addressroute.h"
 #include "main/txform.h"
 #include "util/commandline.h"
 #include "util/restarter.h"
@@ -24,7 +25,8 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
 
     // The browser data belongs to one process at a time.
     TSingleInstance instance(ZabDataLocation().DataDir);
-    if (!instance.TryBecomePrimary())
+    const QStringList addresses = KeepWebAddresses(commandLine.Addresses());
+    if (!instance.TryBecomePrimary(addresses))
         return 0;
 
     // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
@@ -42,18 +44,21 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
     InstallShutdownSignals(quit);
 
     auto *form = new TXFORM; // may run the first-run settings dialog
-    QObject::connect(&instance, &TSingleInstance::ActivationRequested, form, [form] {
-        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        form->show();
-        form->raise();
-        form->activateWindow();
-    });
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, form,
+                     [form](const QStringList &addresses) {
+                         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+                         form->show();
+                         form->raise();
+                         form->activateWindow();
+                         form->OpenAddresses(addresses);
+                     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, form, quit);
     int result = 0;
     if (quitRequested || TRestarter::Requested()) {
         form->CloseUnattended(); // asked to end, or to start anew, while the form was being made
     } else {
         form->show();
+        form->OpenAddresses(addresses);
         result = app.exec();
     }
 

@@ -14,7 +14,7 @@ constexpr int ShownAddressLength = 300;
 
 TExternalAppPrompt *TExternalAppPrompt::Ask(QWidget *parent, const QUrl &url)
 {
-    if (Options.UseOSBrowser >= 2 || FCurrent
+    if (::Options.UseOSBrowser >= 2 || FCurrent
         || SchemeAction(url, TNavigationFacts{}) != TSchemeAction::AskSystem)
         return nullptr;
     auto *prompt = new TExternalAppPrompt(parent, url);
@@ -49,6 +49,6 @@ TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url)
 void TExternalAppPrompt::Answered()
 {
     // The setting may have changed while the question was open.
-    if (clickedButton() == FOpen && Options.UseOSBrowser < 2)
+    if (clickedButton() == FOpen && ::Options.UseOSBrowser < 2)
         OpenWithSystemHandler(FURL.toString(QUrl::FullyEncoded));
 }

@@ -8,6 +8,7 @@
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/addressroute.h"
 #include "main/tabcaption.h"
 #include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
@@ -504,6 +505,34 @@ bool TXFORM::OfferRestart()
         close();
     }
     return FClosed; // also when the window was closed while asking
+}
+
+void TXFORM::OpenAddresses(const QStringList &addresses)
+{
+    for (const QString &address : addresses) {
+        const QUrl url(address);
+        const TAddressDecision decision = RouteAddress(url, URLList, Options.UseOSBrowser);
+        const QByteArray shown = url.toDisplayString().toLocal8Bit();
+        switch (decision.Route) {
+        case TAddressRoute::SectionTab:
+            CreateEDGSheet(decision.Section);
+            break;
+        case TAddressRoute::AdHocTab:
+            OpenAdHocTab(url.toString(QUrl::FullyEncoded));
+            break;
+        case TAddressRoute::SystemBrowser:
+            if (!OpenWithOSBrowser(url.toString(QUrl::FullyEncoded)))
+                qWarning("ZAB: the system's browser could not be started for %s", shown.constData());
+            break;
+        case TAddressRoute::Nowhere:
+            qWarning("ZAB: not opened, UseOSBrowser=%d opens other sites nowhere: %s",
+                     Options.UseOSBrowser, shown.constData());
+            break;
+        case TAddressRoute::Refused:
+            ReportRefusedAddress(url);
+            break;
+        }
+    }
 }
 
 void TXFORM::ShowNotificationSender(const QUrl &origin)

@@ -57,6 +57,10 @@ public:
     // Brings the window forward on the tab of the site whose notification
     // the user clicked.
     void ShowNotificationSender(const QUrl &origin);
+    // Opens addresses given from outside (the command line, another start):
+    // X's in their section's tab or a new tab, others where links go; what
+    // cannot be opened is reported on stderr.
+    void OpenAddresses(const QStringList &addresses);
     // Asks whether to restart now for settings that act only at the next
     // start; true when the window is closing, to start anew or otherwise.
     bool OfferRestart();

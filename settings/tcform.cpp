@@ -9,6 +9,7 @@
 #include "util/setchildcontrolsenabled.h"
 #include "util/useragentline.h"
 #include "util/xusername.h"
+#include "util/versiontext.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ TCFORM::TCFORM(QWidget *owner)
     , ui(std::make_unique<Ui::TCFORM>())
 {
     ui->setupUi(this);
-    setFixedSize(469, 342);
+    setFixedSize(469, 362);
     setFont(JapaneseSansFont(11, false));
     ui->Label1->setFont(JapaneseSansFont(12, true));
     ui->lbVER->setFont(JapaneseSansFont(12, true));
@@ -84,7 +85,9 @@ std::array<QCheckBox *, 8> TCFORM::FirstTabBoxes() const
 
 void TCFORM::FormCreate()
 {
-    ui->lbVER->setText(QStringLiteral("Version 0.43"));
+    ui->lbVER->setText(QStringLiteral("Version %1").arg(QStringLiteral(ZAB_VERSION)));
+    // The foot line names the engine too, for reports of a page's fault.
+    ui->lbEngineVER->setText(VersionLines().join(QStringLiteral(" · ")));
     ui->lbVER->adjustSize();
     ui->cbHideADS->setText(tr("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
 

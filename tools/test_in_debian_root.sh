@@ -10,6 +10,12 @@
 # every test. Needs root (it asks sudo otherwise) and debootstrap (installed
 # when missing). The root is made under ${ZAB_ROOT_PARENT:-/var/tmp} and
 # removed at exit, unless KEEP_ROOT=1. MIRROR sets the Debian mirror.
+#
+# ZAB_ROOT=<folder> keeps one root there instead, made when missing (or left
+# half-made) and reused as it is otherwise, with what was installed in it and
+# its compiler cache: the CI's build on the newer Qt takes seconds, not the
+# minutes of a new root. One run at a time uses it; it is not
+# upgraded: remove the folder to have it made anew.
 set -euo pipefail
 
 suite=${1:-trixie}
@@ -20,14 +26,23 @@ mirror=${MIRROR:-http://deb.debian.org/debian}
 src=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=MIRROR,KEEP_ROOT,ZAB_ROOT_PARENT "$0" "$suite" "${command[@]}"
+  exec sudo --preserve-env=MIRROR,KEEP_ROOT,ZAB_ROOT_PARENT,ZAB_ROOT "$0" "$suite" "${command[@]}"
 fi
 if ! command -v debootstrap >/dev/null; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 fi
 
-root=$(mktemp -d "${ZAB_ROOT_PARENT:-/var/tmp}/zab-root-$suite.XXXXXX")
+if [ -n "${ZAB_ROOT:-}" ]; then
+  root=$(realpath -m "$ZAB_ROOT")
+  mkdir -p "$(dirname "$root")"
+  exec 9>"$root.lock"
+  flock 9
+  KEEP_ROOT=1
+else
+  root=$(mktemp -d "${ZAB_ROOT_PARENT:-/var/tmp}/zab-root-$suite.XXXXXX")
+fi
+ready="$root/.zab-root-ready"
 mounted=()
 cleanup() {
   local i p
@@ -60,8 +75,19 @@ mount_in() { # type-or-bind source target [options]
   mounted+=("$root/$3")
 }
 
-echo "== making a $suite root in $root"
-debootstrap --variant=minbase "$suite" "$root" "$mirror"
+if [ -f "$ready" ] && [ "$(cat "$ready")" = "$suite" ]; then
+  echo "== reusing the $suite root in $root"
+else
+  echo "== making a $suite root in $root"
+  # What a broken run left: its mounts first, and never past the root's
+  # own file system.
+  awk -v r="$root/" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r |
+    while read -r m; do umount -l "$m" || true; done
+  rm -rf --one-file-system "$root"
+  mkdir -p "$root"
+  debootstrap --variant=minbase --include=ccache "$suite" "$root" "$mirror"
+  echo "$suite" >"$ready"
+fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount_in proc proc /proc
 mount_in bind /dev /dev
@@ -71,6 +97,7 @@ mount_in tmpfs shm /dev/shm mode=1777
 mount_in tmpfs tmp /tmp mode=1777
 
 echo "== copying the source"
+rm -rf --one-file-system "$root/src"
 mkdir -p "$root/src"
 tar -C "$src" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C "$root/src" -xf -
 

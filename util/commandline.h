@@ -14,10 +14,14 @@ public:
     bool Verbose() const { return FVerbose; }
     // What --help or --version prints, empty when neither was asked for.
     QString Answer() const { return FAnswer; }
+    // The arguments that are addresses (scheme:...), in their order; other
+    // words are left to Qt (the values of its own options among them).
+    QStringList Addresses() const { return FAddresses; }
 
     static QStringList FromArgv(int argc, char *argv[]);
 
 private:
     bool FVerbose = false;
     QString FAnswer;
+    QStringList FAddresses;
 };

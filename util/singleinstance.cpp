@@ -8,6 +8,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QUrl>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -24,6 +27,12 @@ const QString SocketName = QStringLiteral("ZAB.sock");
 constexpr int MaxSocketPath = 107;
 // A second start may come while the first is still setting up its server.
 constexpr int HandOverMs = 3000;
+// The message: "raise", then one "open <address>" a line. Earlier versions
+// look for "raise" only.
+const QByteArray RaiseLine = "raise";
+const QByteArray OpenPrefix = "open ";
+// More than any command line can carry: a peer that sends more is no start of ours.
+constexpr qint64 MaxMessage = 1 << 20;
 }
 
 #ifdef Q_OS_UNIX
@@ -82,7 +91,7 @@ QString TSingleInstance::LockPath() const
     return FLock ? FLock->fileName() : QString();
 }
 
-bool TSingleInstance::TryBecomePrimary()
+bool TSingleInstance::TryBecomePrimary(const QStringList &addresses)
 {
     for (const QString &path : {FFolder + QLatin1Char('/') + LockName,
                                 FFallbackStem + QStringLiteral(".lock")}) {
@@ -93,7 +102,7 @@ bool TSingleInstance::TryBecomePrimary()
             return true;
         }
         if (FLock->error() == QLockFile::LockFailedError)
-            return HandOver();
+            return HandOver(addresses);
         // The lock cannot be made here (a read-only folder): the next place.
     }
     // Nowhere to lock: better to start than to refuse the user for ever.
@@ -117,9 +126,13 @@ bool TSingleInstance::Usable(const QString &name)
     return true;
 }
 
-bool TSingleInstance::HandOver()
+bool TSingleInstance::HandOver(const QStringList &addresses)
 {
     FLock.reset();
+    QByteArray message = RaiseLine + '\n';
+    // Encoded, an address holds no line break.
+    for (const QString &address : addresses)
+        message += OpenPrefix + QUrl(address).toEncoded() + '\n';
     const QDeadlineTimer deadline(HandOverMs);
     do {
         for (const QString &name : FServerNames) {
@@ -129,7 +142,7 @@ bool TSingleInstance::HandOver()
             socket.connectToServer(name);
             if (!socket.waitForConnected(500))
                 continue;
-            socket.write("raise");
+            socket.write(message);
             socket.waitForBytesWritten(2000);
             socket.disconnectFromServer();
             return false;
@@ -145,10 +158,24 @@ void TSingleInstance::Listen()
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(FServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *peer = FServer->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->readAll().contains("raise"))
-                    emit ActivationRequested();
+            // The message is whole once the other start has hung up.
+            auto received = std::make_shared<QByteArray>();
+            connect(peer, &QLocalSocket::readyRead, this, [peer, received] {
+                *received += peer->readAll();
+                if (received->size() > MaxMessage)
+                    peer->abort();
+            });
+            connect(peer, &QLocalSocket::disconnected, this, [this, peer, received] {
+                *received += peer->readAll();
+                const QByteArray message = *received;
+                peer->deleteLater();
+                if (message.size() > MaxMessage || !message.startsWith(RaiseLine))
+                    return;
+                QStringList addresses;
+                for (const QByteArray &line : message.split('\n'))
+                    if (line.startsWith(OpenPrefix))
+                        addresses << QUrl::fromEncoded(line.mid(OpenPrefix.size())).toString();
+                emit ActivationRequested(addresses);
             });
         }
     });

@@ -1,7 +1,8 @@
 #pragma once
 // One ZAB per data folder: the browser data beside the executable must not be
 // opened by two processes, whatever their environment. The lock lives in the
-// folder itself; a second start hands over to the first and ends.
+// folder itself; a second start hands over to the first, with the addresses
+// it was given, and ends.
 
 #include <QLockFile>
 #include <QObject>
@@ -18,8 +19,9 @@ public:
     ~TSingleInstance() override;
 
     // True when this process is the first for the folder; otherwise the
-    // first one has been asked to come forward and this one should end.
-    bool TryBecomePrimary();
+    // first one has been asked to come forward (and to open the addresses)
+    // and this one should end.
+    bool TryBecomePrimary(const QStringList &addresses = {});
 
     // Where the lock is: in the folder, or (folder not writable) in a place
     // of the user's that does not depend on the environment.
@@ -29,11 +31,12 @@ public:
     QStringList ServerNames() const { return FServerNames; }
 
 signals:
-    void ActivationRequested();
+    // Another start asked to come forward and to open these addresses.
+    void ActivationRequested(const QStringList &addresses);
 
 private:
     static bool Usable(const QString &name);
-    bool HandOver();
+    bool HandOver(const QStringList &addresses);
     void Listen();
 
     QString FFolder;

@@ -1,6 +1,7 @@
 #include "webview/spellcheck.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QWebEngineProfile>
 
@@ -14,6 +15,15 @@ QString SpellCheckDictionaryFolder()
     if (!configured.isEmpty())
         return configured;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/qtwebengine_dictionaries");
+}
+
+void NameSpellCheckDictionaryFolder()
+{
+    // Debian's Qt 6.8 no longer looks beside the executable, only in the
+    // system's folder (where the dictionary has another name); the variable
+    // points every Qt to ours alike.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DICTIONARIES_PATH"))
+        qputenv("QTWEBENGINE_DICTIONARIES_PATH", QFile::encodeName(SpellCheckDictionaryFolder()));
 }
 
 bool EnableSpellCheck(QWebEngineProfile *profile)

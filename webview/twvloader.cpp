@@ -69,6 +69,7 @@ void TWVLoader::CreateEnvironment()
         Fail(QStringLiteral("the user data folder cannot be created: %1").arg(UserDataFolder));
         return;
     }
+    NameSpellCheckDictionaryFolder();
     FProfile = new QWebEngineProfile(QStringLiteral("ZAB"));
     FProfile->setPersistentStoragePath(UserDataFolder);
     FProfile->setCachePath(UserDataFolder + QStringLiteral("/Cache"));

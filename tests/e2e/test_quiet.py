@@ -40,13 +40,15 @@ class Output(zh.ZabTestCase):
     def test_help_and_version_need_no_display(self):
         h = self.h
         env = h.env({"DISPLAY": None, "WAYLAND_DISPLAY": None})
-        for args, expected in [(["--version"], "ZAB 0.43\n"), (["-v"], "ZAB 0.43\n"),
-                               (["--help"], "Usage: ZAB [options]\n"), (["-h"], "Usage: ZAB")]:
+        # The version of the build and those of the Qt and the engine it runs on.
+        version = r"ZAB 0\.43\nQt 6\.\d+\.\d+\nChromium \d+\.\d+\.\d+\.\d+\n"
+        for args, expected in [(["--version"], version), (["-v"], version),
+                               (["--help"], r"Usage: ZAB \[options\] \[address\.\.\.\]\n"), (["-h"], "Usage: ZAB")]:
             with self.subTest(args):
                 run = subprocess.run([h.exe, *args], env=env, cwd=h.dir, capture_output=True,
                                      text=True, timeout=30)
                 self.assertEqual((run.returncode, run.stderr), (0, ""))
-                self.assertTrue(run.stdout.startswith(expected), run.stdout)
+                self.assertRegex(run.stdout, "^" + expected + ("$" if expected == version else ""))
         # Nothing was started: no settings file, no browser data.
         self.assertFalse(os.path.exists(h.settings_path))
         self.assertFalse(os.path.exists(h.cache_dir))

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <QtTest>
 
 namespace {
@@ -195,8 +196,8 @@ private slots:
         TCFORM form;
         QCOMPARE(form.objectName(), QStringLiteral("CFORM"));
         QCOMPARE(form.windowTitle(), QStringLiteral(" 環境設定"));
-        QCOMPARE(form.minimumSize(), QSize(469, 342));
-        QCOMPARE(form.maximumSize(), QSize(469, 342));
+        QCOMPARE(form.minimumSize(), QSize(469, 362));
+        QCOMPARE(form.maximumSize(), QSize(469, 362));
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowTitleHint);
@@ -217,6 +218,15 @@ private slots:
                  Find(&form, "cbHideSideBar")->geometry().topLeft());
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("Page1"));
         QCOMPARE(Find<QLabel>(&form, "lbVER")->text(), QStringLiteral("Version 0.43"));
+        // The foot line: below the buttons, whole inside the dialog, and
+        // naming what the program runs on as --version does.
+        auto *engine = Find<QLabel>(&form, "lbEngineVER");
+        QCOMPARE(engine->text(), QStringLiteral("ZAB 0.43 · Qt %1 · Chromium %2")
+                                     .arg(qVersion(), qWebEngineChromiumVersion()));
+        QVERIFY(QRect(QPoint(), form.size()).contains(engine->geometry()));
+        QVERIFY(engine->geometry().top() >= Find(&form, "btOK")->geometry().bottom());
+        QVERIFY(engine->sizeHint().width() <= engine->width());
+        QVERIFY(engine->sizeHint().height() <= engine->height());
         QCOMPARE(Find<QCheckBox>(&form, "cbHideADS")->text(),
                  QStringLiteral("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
         QCOMPARE(Find<QPushButton>(&form, "btCancel")->geometry(), QRect(395, 312, 65, 25));

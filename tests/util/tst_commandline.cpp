@@ -4,6 +4,7 @@
 #include "util/commandline.h"
 
 #include <QTest>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -48,14 +49,41 @@ private slots:
 
         QCOMPARE(line.Verbose(), verbose);
         if (answer == QLatin1String("version")) {
-            QCOMPARE(line.Answer(), QStringLiteral("ZAB 0.43\n"));
+            // The versions of the libraries in use, not of those built against.
+            QCOMPARE(line.Answer(), QStringLiteral("ZAB 0.43\nQt %1\nChromium %2\n")
+                                        .arg(qVersion(), qWebEngineChromiumVersion()));
         } else if (answer == QLatin1String("help")) {
-            QVERIFY2(line.Answer().startsWith(QLatin1String("Usage: zab [options]\n")), qPrintable(line.Answer()));
+            QVERIFY2(line.Answer().startsWith(QLatin1String("Usage: zab [options] [address...]\n")), qPrintable(line.Answer()));
             for (const char *option : {"--help", "--version", "--verbose", "ZAB_VERBOSE", "--webEngineArgs"})
                 QVERIFY2(line.Answer().contains(QLatin1String(option)), option);
         } else {
             QCOMPARE(line.Answer(), QString());
         }
+    }
+
+    // What a desktop passes for %U, beside words that belong to Qt.
+    void addresses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("addresses");
+        const QString post = QStringLiteral("https://x.com/i/status/20");
+        QTest::newRow("one") << QStringList{post} << QStringList{post};
+        QTest::newRow("several, in order")
+            << QStringList{post, "--verbose", "http://example.com/a b", "mailto:a@example.com"}
+            << QStringList{post, "http://example.com/a b", "mailto:a@example.com"};
+        QTest::newRow("values of Qt's options")
+            << QStringList{"-stylesheet", "a.qss", "-display", ":0", "-platform", "xcb", post}
+            << QStringList{post};
+        QTest::newRow("no scheme, drive letter") << QStringList{"x.com/home", "C:\\x", ""}
+                                                 << QStringList{};
+        QTest::newRow("engine's") << QStringList{"--webEngineArgs", post} << QStringList{};
+    }
+
+    void addresses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, addresses);
+        QCOMPARE(TCommandLine(QStringList{"zab"} + arguments).Addresses(), addresses);
     }
 };
 

@@ -53,11 +53,15 @@ private slots:
         QSignalSpy raised(first.get(), &TSingleInstance::ActivationRequested);
 
         qputenv("TMPDIR", secondTmp.path().toLocal8Bit());
+        // The addresses of the second start reach the first as given.
+        const QStringList addresses{"https://x.com/i/status/20?s=1#top",
+                                    QString::fromUtf8("https://example.com/a b/\u691c\u7d22")};
         {
             TSingleInstance second(folder);
-            QVERIFY(!second.TryBecomePrimary());
+            QVERIFY(!second.TryBecomePrimary(addresses));
         }
         QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(raised.at(0).at(0).toStringList(), addresses);
 
         first.reset();
         TSingleInstance next(folder);

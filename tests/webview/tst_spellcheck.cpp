@@ -65,6 +65,7 @@ private slots:
         // Chromium's sandbox refuses to start as root.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        NameSpellCheckDictionaryFolder();
         profile = new QWebEngineProfile(this);
         QVERIFY2(EnableSpellCheck(profile),
                  qPrintable(QStringLiteral("no dictionary in ") + SpellCheckDictionaryFolder()));
