@@ -327,6 +327,14 @@
         <source>%1 のフォルダを表示</source>
         <translation>Show the folder of %1</translation>
     </message>
+    <message>
+        <source>%1 を保存する</source>
+        <translation>Keep %1</translation>
+    </message>
+    <message>
+        <source>%1 を破棄する</source>
+        <translation>Discard %1</translation>
+    </message>
 </context>
 <context>
     <name>TEDGSheet</name>

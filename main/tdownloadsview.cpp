@@ -194,6 +194,8 @@ void TDownloadsView::UpdateRow(int id)
     row.Bar->setAccessibleName(e->FileName);
     row.Open->setAccessibleName(tr("%1 を開く").arg(e->FileName));
     row.Folder->setAccessibleName(tr("%1 のフォルダを表示").arg(e->FileName));
+    row.Keep->setAccessibleName(tr("%1 を保存する").arg(e->FileName));
+    row.Discard->setAccessibleName(tr("%1 を破棄する").arg(e->FileName));
     const bool done = e->State == TWVDownloadManager::Done;
     const bool waiting = e->State == TWVDownloadManager::Unconfirmed;
     row.Keep->setVisible(waiting);

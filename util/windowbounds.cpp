@@ -70,9 +70,14 @@ bool TWindowBounds::IsNormal() const
 
 bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window manager that comes after the window was shown frames it with
+    // no move or resize of the window: the window is mapped anew, and shown.
+    if (watched == FWatched && event->type() == QEvent::Expose)
+        Track();
     if (watched == FWindow) {
         switch (event->type()) {
         case QEvent::Show:
+            Watch();
             if (FMaximizeWhenShown)
                 // After the show, so that the window manager has mapped it.
                 QTimer::singleShot(0, this, [this] {
@@ -88,6 +93,7 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
             Track();
             break;
         case QEvent::WinIdChange:
+            Watch();
             // The window made anew comes up unmaximised (the window manager
             // says so a moment later, or has not yet): maximised again.
             if (FWindow->windowState() & Qt::WindowMaximized)
@@ -125,6 +131,15 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// The native window of the moment (the window is made anew at times).
+void TWindowBounds::Watch()
+{
+    if (QWindow *handle = FWindow->windowHandle(); handle && handle != FWatched) {
+        handle->installEventFilter(this);
+        FWatched = handle;
+    }
 }
 
 void TWindowBounds::ApplyMaximized()

@@ -6,10 +6,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 
 class QWidget;
+class QWindow;
 
 class TWindowBounds : public QObject {
     Q_OBJECT
@@ -59,8 +61,10 @@ private:
     explicit TWindowBounds(QWidget *window);
     bool IsNormal() const;
     void Track();
+    void Watch();
 
     QWidget *FWindow;
+    QPointer<QWindow> FWatched;
     QRect FNormal;          // last outer bounds of the normal, shown window
     QRect FPending;         // applied bounds whose frame is still to be taken off
     QRect FPendingWhenNormal; // the same, held while the window is maximised

@@ -2,7 +2,6 @@
 finds the first through the user's runtime folder, never through a name in
 /tmp that another user could have taken first."""
 
-import glob
 import os
 import shutil
 import stat
@@ -12,6 +11,21 @@ import tempfile
 import zabharness as zh
 
 MAIN_TITLE = "ver 0.43"
+
+
+def socket_paths(pid):
+    """Paths of the Unix sockets that the process holds."""
+    inodes = set()
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            target = os.readlink(f"/proc/{pid}/fd/{fd}")
+        except OSError:
+            continue
+        if target.startswith("socket:["):
+            inodes.add(target[len("socket:["):-1])
+    with open("/proc/net/unix") as table:
+        rows = [line.split() for line in table.readlines()[1:]]
+    return {row[7] for row in rows if len(row) > 7 and row[6] in inodes}
 
 
 class LongFolder(zh.ZabTestCase):
@@ -24,7 +38,6 @@ class LongFolder(zh.ZabTestCase):
         runtime = tempfile.mkdtemp(prefix="zab-rt-", dir="/tmp")
         self.addCleanup(shutil.rmtree, runtime, True)
         env = {"XDG_RUNTIME_DIR": runtime}
-        before = set(glob.glob(f"/tmp/zab-{os.getuid()}-*.sock"))
         h.make_cache()
         h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000"}})
         h.start(env=env)
@@ -33,7 +46,12 @@ class LongFolder(zh.ZabTestCase):
         sockets = [n for n in os.listdir(runtime) if n.startswith("zab-")]
         self.assertEqual(len(sockets), 1, os.listdir(runtime))
         self.assertTrue(stat.S_ISSOCK(os.stat(os.path.join(runtime, sockets[0])).st_mode))
-        self.assertEqual(set(glob.glob(f"/tmp/zab-{os.getuid()}-*.sock")) - before, set())
+        # The program's own sockets in /tmp (others on the machine may make
+        # theirs there meanwhile) lie in the runtime folder only. A socket is
+        # listed with the path it was bound at, before its rename into place.
+        own = {p for p in socket_paths(h.proc.pid) if p.startswith("/tmp/")}
+        self.assertTrue(own)
+        self.assertEqual({p for p in own if not p.startswith(runtime + "/")}, set())
 
         second = subprocess.run([h.exe], cwd=h.dir, env=h.env(env), capture_output=True, timeout=30)
         self.assertEqual(second.returncode, 0, second.stderr.decode(errors="replace"))

@@ -87,6 +87,9 @@ class SignInPopup(zh.ZabTestCase):
         # Without a click, no popup; an ordinary new-window link still goes to
         # the system's browser.
         self.assertEqual(h.server.find_requests("/nogesture-popup"), [])
+        # A click of its own, at a user's pace: windows asked for within a
+        # quarter second of the popup count as the same click's and are blocked.
+        zh.time.sleep(0.3)
         h.click(win, *block_centre(1))
         h.wait_for_opened("https://x.com/elsewhere")
         self.assertEqual(h.opened(), [["https://x.com/elsewhere"]])

@@ -131,8 +131,11 @@ class LaptopScreens(BoundsTestCase):
         h.make_cache()
         h.write_settings({**({"MFORM": mform} if mform else {}), "Option": {**OPTION, **dict(option)}})
         h.server.set_page("/home", html=zh.html_page("Home"))
+        # This start's own page: one started before in the same test has
+        # reported too, while this window may still be made anew.
+        mark = h.server.mark()
         h.start(env=env)
-        h.server.wait_for_report("/home", kind="painted")
+        h.server.wait_for_report("/home", kind="painted", since=mark)
         return h.wait_for_window(MAIN, main=True)
 
     def test_first_window_fits_a_1366_x_768_screen(self):
