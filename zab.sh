@@ -9,7 +9,7 @@ PACKAGES=(cmake g++ ninja-build pkg-config python3
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
   fonts-noto-cjk qt6-webengine-dev-tools hunspell-en-us qt6-l10n-tools qt6-translations-l10n
   librsvg2-bin dpkg-dev file)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang libclang-rt-dev
   dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap)
 
 install_missing() {
