@@ -8,6 +8,7 @@
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/handoffreport.h"
 #include "main/tabcaption.h"
 #include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
@@ -22,6 +23,7 @@
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
+#include "util/systemopener.h"
 #include "util/waitwithmessages.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
@@ -585,15 +587,29 @@ void TXFORM::CopyTABURLToClip()
 
 void TXFORM::OpenTABwithOSBrowser()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        OpenWithOSBrowser(browser->Source());
+    HandTabToOSBrowser();
+}
+
+TSystemOpener *TXFORM::HandTabToOSBrowser()
+{
+    TWVBrowser *browser = ActiveBrowser();
+    if (!browser)
+        return nullptr;
+    TSystemOpener *opener = OpenWithOSBrowser(browser->Source());
+    ReportFailedHandOff(opener, this, tr("標準ブラウザを起動できませんでした"));
+    return opener;
 }
 
 void TXFORM::OpenAndDelTABwithOSBrowser()
 {
-    if (ActiveBrowser()) {
-        OpenTABwithOSBrowser();
-        rsbCloseClick();
+    // The tab goes only once the system's browser has it, and only while it
+    // is still the tab shown (the user may have gone on meanwhile).
+    QPointer<TEDGSheet> sheet(ActiveSheet());
+    if (TSystemOpener *opener = HandTabToOSBrowser()) {
+        connect(opener, &TSystemOpener::Opened, this, [this, sheet] {
+            if (sheet && sheet == ActiveSheet() && !FClosed)
+                rsbCloseClick();
+        });
     }
 }
 

@@ -23,6 +23,7 @@ class TMemoryTrim;
 class TTabSleeper;
 class TTabStarter;
 class TWVBrowser;
+class TSystemOpener;
 
 class TXFORM : public QMainWindow {
     Q_OBJECT
@@ -109,6 +110,9 @@ private:
     void ShowZoom();
     void SetPageFullScreen(bool on);
     void EndPageFullScreen();
+    // The active tab's address on its way to the system's browser, a
+    // failure reported; nullptr when there is no tab or it was refused.
+    TSystemOpener *HandTabToOSBrowser();
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;

@@ -1450,6 +1450,13 @@ class Harness:
         """Calls of xdg-open so far, each a list of its arguments."""
         return [line.split("\t") for line in _read_text(self.opened_log).splitlines()]
 
+    def fail_system_browser(self, code=3):
+        """Makes the stand-in of the system's browser log each call and then
+        fail with `code`, as an xdg-open that finds no browser does (0 makes it
+        work again)."""
+        with open(os.path.join(self.bin, "xdg-open"), "w") as f:
+            f.write(_XDG_OPEN.format(log=self.opened_log) + f"exit {int(code)}\n")
+
     def wait_for_opened(self, url, timeout=DEFAULT_TIMEOUT):
         """Waits until xdg-open was called with `url`."""
         wait_until(lambda: any(url in call for call in self.opened()), timeout,
