@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>ReportFailedHandOff</name>
+    <message>
+        <source>: このアドレスは渡せません</source>
+        <translation>: this address cannot be handed over</translation>
+    </message>
+</context>
+<context>
     <name>SchemePolicy</name>
     <message>
         <source>メール</source>
@@ -272,6 +279,14 @@
         <source>失敗: </source>
         <translation>Failed: </translation>
     </message>
+    <message>
+        <source>ファイルを開くプログラムを起動できませんでした</source>
+        <translation>Could not start the program that opens the file</translation>
+    </message>
+    <message>
+        <source>フォルダを開くプログラムを起動できませんでした</source>
+        <translation>Could not start the program that opens the folder</translation>
+    </message>
 </context>
 <context>
     <name>TEDGSheet</name>
@@ -315,6 +330,10 @@
         <source>すべて選択</source>
         <translation>Select all</translation>
     </message>
+    <message>
+        <source>標準ブラウザを起動できませんでした</source>
+        <translation>Could not start the default browser</translation>
+    </message>
 </context>
 <context>
     <name>TExternalAppPrompt</name>
@@ -337,6 +356,10 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>アドレスを渡すプログラムを起動できませんでした</source>
+        <translation>Could not start the program for this address</translation>
     </message>
 </context>
 <context>
@@ -418,6 +441,21 @@
     <message>
         <source>ポップアップをブロックしました: </source>
         <translation>Pop-up blocked: </translation>
+    </message>
+</context>
+<context>
+    <name>TSystemOpener</name>
+    <message>
+        <source>xdg-open が見つかりません</source>
+        <translation>xdg-open was not found</translation>
+    </message>
+    <message>
+        <source>%1 が異常終了しました</source>
+        <translation>%1 crashed</translation>
+    </message>
+    <message>
+        <source>%1 が終了コード %2 で終わりました</source>
+        <translation>%1 ended with exit code %2</translation>
     </message>
 </context>
 <context>
@@ -572,6 +610,10 @@ Restart now?</translation>
     <message>
         <source>このタブを 削除する</source>
         <translation>Close this tab</translation>
+    </message>
+    <message>
+        <source>標準ブラウザを起動できませんでした</source>
+        <translation>Could not start the default browser</translation>
     </message>
 </context>
 <context>
