@@ -382,6 +382,13 @@
     </message>
 </context>
 <context>
+    <name>TIniFile</name>
+    <message>
+        <source>文字コードを読み取れません (UTF-16LE でも UTF-8 でもありません)</source>
+        <translation>Unreadable encoding (neither UTF-16LE nor UTF-8)</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>
@@ -614,6 +621,10 @@ Restart now?</translation>
     <message>
         <source>標準ブラウザを起動できませんでした</source>
         <translation>Could not start the default browser</translation>
+    </message>
+    <message>
+        <source>このファイルが読めるようになるまで、設定は保存されません。</source>
+        <translation>Settings are not saved until this file can be read.</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,17 @@ void TXFORM::FormCreate()
     setWindowTitle(QStringLiteral(" ＺＡＢ  ver 0.43"));
     Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
 
-    LoadOptions(this);
+    QString loadError;
+    if (!LoadOptions(this, &loadError)) {
+        // Said at once, not only at the end when the settings cannot be kept.
+        const QString text = loadError + QLatin1Char('\n')
+                             + tr("このファイルが読めるようになるまで、設定は保存されません。");
+        qWarning("%s", qPrintable(text));
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
     auto *loader = new TWVLoader;
@@ -274,10 +284,15 @@ void TXFORM::closeEvent(QCloseEvent *event)
     }
     bool canClose = true;
     FormCloseQuery(canClose);
-    if (canClose)
-        event->accept();
-    else
+    if (!canClose) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Messages left open over the window go with it: a window of their own
+    // would keep the program running with no main window.
+    for (QMessageBox *box : findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly))
+        box->close();
 }
 
 void TXFORM::BuildTabTable()

@@ -134,6 +134,29 @@ class FirstRun(zh.ZabTestCase):
         self.assertEqual(option["OpenTabs"], "10000000")
         self.assertEqual(section_requests(h.server), [])
 
+    def test_unreadable_settings_file_is_said_and_never_written_over(self):
+        h = self.h
+        h.make_cache()
+        # Another encoding than the program's: the user id cannot be read.
+        raw = b"\xfe\xff" + "[Option]\r\nUserID=alice\r\nOpenTabs=11000000\r\n".encode("utf-16-be")
+        h.write_settings_bytes(raw)
+        h.start()
+        dialog = h.wait_for_window(DIALOG, main=False)
+        said = "設定ファイルを読み込めませんでした。\n" + h.settings_path
+        self.assertIn(said, h.stderr_text())
+        # Said in a message of its own too, beside the dialog of a first run.
+        self.assertEqual(len(h.windows(MAIN)), 1)
+        h.click(dialog, *USER_ID_EDIT)
+        h.type_text(dialog, "bob")
+        h.click(dialog, *OK_BUTTON)
+        h.wait_for_window_gone(dialog)
+        h.server.wait_for_report("/home", kind="painted")
+        h.terminate()
+        self.assertEqual(h.wait_exit(), 0)
+        # Nothing written over the file, and the end says so once more.
+        self.assertEqual(h.settings_bytes(), raw)
+        self.assertEqual(h.stderr_text().count(said), 2)
+
 
 class ConfirmAgain(zh.ZabTestCase):
     def test_confirming_without_changes_recreates_the_open_tabs(self):
