@@ -252,6 +252,10 @@
         <source>ダウンロード先フォルダをお選びください</source>
         <translation>Choose the download folder</translation>
     </message>
+    <message>
+        <source>サイトの許可を消去できませんでした: %1</source>
+        <translation>Could not clear the site permissions: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDownloadsView</name>
@@ -433,6 +437,35 @@
     <message>
         <source>ブロック</source>
         <translation>Block</translation>
+    </message>
+</context>
+<context>
+    <name>TPermissionStore</name>
+    <message>
+        <source>大きすぎます</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>サイトの許可のファイルを読み込めません: %1
+%2</source>
+        <translation>Cannot read the file of site permissions: %1
+%2</translation>
+    </message>
+    <message>
+        <source>オブジェクトではありません</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>サイトの許可のファイルが壊れていたため、%1 として取っておきました (%2)</source>
+        <translation>The file of site permissions was damaged and has been kept as %1 (%2)</translation>
+    </message>
+    <message>
+        <source>サイトの許可のファイルが壊れています (%1): %2</source>
+        <translation>The file of site permissions is damaged (%1): %2</translation>
+    </message>
+    <message>
+        <source>読み込めなかったファイルは書き換えません: %1</source>
+        <translation>A file that could not be read is not written over: %1</translation>
     </message>
 </context>
 <context>
@@ -625,6 +658,10 @@ Restart now?</translation>
     <message>
         <source>このファイルが読めるようになるまで、設定は保存されません。</source>
         <translation>Settings are not saved until this file can be read.</translation>
+    </message>
+    <message>
+        <source>サイトの許可を保存できませんでした: %1</source>
+        <translation>Could not save the site permission: %1</translation>
     </message>
 </context>
 <context>

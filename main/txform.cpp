@@ -13,6 +13,7 @@
 #include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
+#include "main/telluser.h"
 #include "main/tfindbar.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
@@ -28,6 +29,7 @@
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
+#include "webview/tpermissionstore.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvnotificationpresenter.h"
@@ -197,13 +199,8 @@ void TXFORM::FormCreate()
     QString loadError;
     if (!LoadOptions(this, &loadError)) {
         // Said at once, not only at the end when the settings cannot be kept.
-        const QString text = loadError + QLatin1Char('\n')
-                             + tr("このファイルが読めるようになるまで、設定は保存されません。");
-        qWarning("%s", qPrintable(text));
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
+        TellUser(this, loadError + QLatin1Char('\n')
+                           + tr("このファイルが読めるようになるまで、設定は保存されません。"));
     }
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
@@ -232,6 +229,13 @@ void TXFORM::FormCreate()
     connect(loader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
             &TXFORM::ShowNotificationSender);
     loader->StartWebView2();
+    if (TPermissionStore *store = loader->PermissionStore()) {
+        if (!store->LoadProblem().isEmpty())
+            TellUser(this, store->LoadProblem());
+        connect(store, &TPermissionStore::SaveFailed, this, [this](const QString &reason) {
+            TellUser(this, tr("サイトの許可を保存できませんでした: %1").arg(reason));
+        });
+    }
     // Downloads show up beside the window, with an indicator on the top bar.
     (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
 

@@ -10,6 +10,7 @@
 #include "webview/tpermissionstore.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -81,8 +82,12 @@ void TCFORM::SetPermissionStore(TPermissionStore *store)
 // outcome: the answers are not settings of ZAB.ENV.
 void TCFORM::btPermClearClick()
 {
-    if (FPermissions)
-        FPermissions->ForgetAll();
+    if (FPermissions && !FPermissions->ForgetAll()) {
+        // Nothing was forgotten: the button stays for another try.
+        QMessageBox::warning(this, windowTitle(),
+                             tr("サイトの許可を消去できませんでした: %1").arg(FPermissions->LastError()));
+        return;
+    }
     ui->btPermClear->setEnabled(false);
     ui->btCancel->setFocus();
 }

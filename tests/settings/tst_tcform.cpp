@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -565,6 +567,37 @@ private slots:
         TCFORM again;
         again.SetPermissionStore(&store);
         QVERIFY(!Find<QPushButton>(&again, "btPermClear")->isEnabled());
+    }
+
+    // Forgetting that could not reach the file is said, forgets nothing, and
+    // leaves the button for another try.
+    void failedForgettingIsSaidAndTheButtonStays()
+    {
+        QFile blocker(dir.filePath("notafolder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TPermissionStore store(dir.filePath("notafolder/permissions.json"));
+        store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true);
+        TCFORM form;
+        form.SetPermissionStore(&store);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *clear = Find<QPushButton>(&form, "btPermClear");
+        QString said;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        answer.start(50);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY2(said.startsWith(QStringLiteral("サイトの許可を消去できませんでした: ")), qPrintable(said));
+        QVERIFY(said.contains(dir.filePath("notafolder/permissions.json")));
+        QVERIFY(clear->isEnabled());
+        QCOMPARE(store.Lookup(QUrl("https://x.com"), TPermissionKind::Notifications),
+                 TPermissionStore::Decision::Allow);
     }
 };
 
