@@ -484,6 +484,17 @@
     </message>
 </context>
 <context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>ZAB は既に起動していますが、応答がありません (%1)。動いている ZAB を終わらせてから、もう一度起動してください。</source>
+        <translation>ZAB is already running but does not answer (%1). End the running ZAB, then start it again.</translation>
+    </message>
+    <message>
+        <source>ZAB は既に起動していますが、つながりません (%1)。動いている ZAB を終わらせてから、もう一度起動してください。</source>
+        <translation>ZAB is already running but cannot be reached (%1). End the running ZAB, then start it again.</translation>
+    </message>
+</context>
+<context>
     <name>TSystemOpener</name>
     <message>
         <source>xdg-open が見つかりません</source>

@@ -20,6 +20,10 @@ const QString SocketName = QStringLiteral("ZAB.sock");
 constexpr int MaxSocketPath = 107;
 // A second start may come while the first is still setting up its server.
 constexpr int HandOverMs = 3000;
+// The first acknowledges the request; one that does not is hung.
+constexpr int AnswerMs = 3000;
+const QByteArray RaiseRequest("raise");
+const QByteArray RaiseAnswer("ok");
 }
 
 TSingleInstance::TSingleInstance(const QString &folder, QObject *parent) : QObject(parent)
@@ -79,13 +83,25 @@ bool TSingleInstance::HandOver()
             socket.connectToServer(name);
             if (!socket.waitForConnected(500))
                 continue;
-            socket.write("raise");
+            socket.write(RaiseRequest);
             socket.waitForBytesWritten(2000);
+            QByteArray answer;
+            const QDeadlineTimer answerDeadline(AnswerMs);
+            while (!answer.contains(RaiseAnswer) && !answerDeadline.hasExpired()
+                   && socket.waitForReadyRead(int(answerDeadline.remainingTime())))
+                answer += socket.readAll();
             socket.disconnectFromServer();
+            if (!answer.contains(RaiseAnswer))
+                FHandOverError = tr("ZAB は既に起動していますが、応答がありません (%1)。"
+                                    "動いている ZAB を終わらせてから、もう一度起動してください。")
+                                     .arg(FFolder);
             return false;
         }
         QThread::msleep(100);
     } while (!deadline.hasExpired());
+    FHandOverError = tr("ZAB は既に起動していますが、つながりません (%1)。"
+                        "動いている ZAB を終わらせてから、もう一度起動してください。")
+                         .arg(FFolder);
     return false;
 }
 
@@ -97,8 +113,10 @@ void TSingleInstance::Listen()
         while (QLocalSocket *peer = FServer->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->readAll().contains("raise"))
-                    emit ActivationRequested();
+                if (!peer->readAll().contains(RaiseRequest))
+                    return;
+                peer->write(RaiseAnswer);
+                emit ActivationRequested();
             });
         }
     });

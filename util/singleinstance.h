@@ -19,7 +19,9 @@ public:
 
     // True when this process is the first for the folder; otherwise the
     // first one has been asked to come forward and this one should end.
+    // When the first did not answer, HandOverError() says so.
     bool TryBecomePrimary();
+    QString HandOverError() const { return FHandOverError; }
 
     // Where the lock is: in the folder, or (folder not writable) in a place
     // of the user's that does not depend on the environment.
@@ -36,6 +38,7 @@ private:
     void Listen();
 
     QString FFolder;
+    QString FHandOverError;
     QString FFallbackStem;
     QStringList FServerNames;
     std::unique_ptr<QLockFile> FLock;

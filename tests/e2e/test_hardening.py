@@ -200,6 +200,30 @@ class SecondStart(Case):
         h.server.wait_for_report("/notifications", since=mark)
         self.assertEqual(h.stop(), 0)
 
+    def test_second_start_says_why_when_the_first_does_not_answer(self):
+        h = self.h
+        self.start_with_user()
+        h.server.wait_for_report("/home", kind="painted")
+        win = self.main_window()
+        h.proc.send_signal(signal.SIGSTOP)  # a hung first
+        try:
+            second = subprocess.Popen([h.exe], cwd=h.dir, env=h.env({"TMPDIR": h.dir}),
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            # Said in a message the user sees, then the second ends with an error.
+            box = zh.wait_until(lambda: h._xdo("search", "--onlyvisible", "--pid", second.pid,
+                                               check=False).split(), 20, "the message")[0]
+            h.key(box, "Return")
+            _, err = second.communicate(timeout=20)
+        finally:
+            h.proc.send_signal(signal.SIGCONT)
+        self.assertEqual(second.returncode, 1)
+        self.assertIn("ZAB は既に起動していますが、応答がありません", err.decode())
+        # The first, answering again, goes on as before.
+        mark = h.server.mark()
+        h.key(win, "F3")
+        h.server.wait_for_report("/notifications", since=mark)
+        self.assertEqual(h.stop(), 0)
+
     def test_crashed_first_does_not_block_the_next(self):
         h = self.h
         self.start_with_user()
