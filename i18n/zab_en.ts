@@ -557,6 +557,14 @@
         <source>開く</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>デスクトップの通知を表示できません: セッションバスにつながりません (%1)</source>
+        <translation>Cannot show desktop notifications: no session bus (%1)</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知サービスが通知を受け付けませんでした: %1: %2</source>
+        <translation>The desktop notification service refused a notification: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TXFORM</name>

@@ -2,7 +2,8 @@
 // Shows the pages' notifications on the desktop through the freedesktop
 // notification service on the session bus, and tells which origin's
 // notification the user clicked. Without a session bus or a service nothing
-// is shown and nothing waits: every call on the bus is asynchronous.
+// is shown and nothing waits: every call on the bus is asynchronous. Why a
+// notification went unseen is said once on stderr.
 
 #include <QList>
 #include <QObject>
@@ -36,8 +37,11 @@ private:
     void Shows(std::unique_ptr<Shown> shown, uint id);
     void Forget(QWebEngineNotification *notification);
     void CloseOnDesktop(uint id);
+    // Says on stderr, the first time only, why a notification went unseen.
+    void ReportOnce(const QString &problem);
 
     // What the desktop shows now, oldest first.
     std::vector<std::unique_ptr<Shown>> FShown;
     bool FListening = false;
+    bool FReported = false;
 };

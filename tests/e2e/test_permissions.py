@@ -234,6 +234,36 @@ class Permissions(zh.ZabTestCase):
         self.assertTrue(os.path.isdir(os.path.join(h.cache_dir, "permissions.json")))
         self.assertEqual(h.stop(), 0)
 
+    def test_refused_notification_is_said_once(self):
+        h = self.h
+        os.makedirs(h.cache_dir, exist_ok=True)
+        with open(os.path.join(h.cache_dir, "permissions.json"), "w") as f:
+            json.dump({"version": 1, "origins": {"https://x.com": {"notifications": "allow"}}}, f)
+        # Two notifications, both turned down by the desktop.
+        h.server.set_page("/notifications", html=zh.html_page("(2) 通知 / X", "", """<script>
+window.addEventListener('load', function () {
+  Notification.requestPermission().then(function (result) {
+    __harnessReport('permission', result);
+    new Notification('一つ目', {tag: 'a'});
+    setTimeout(function () { new Notification('二つ目', {tag: 'b'}); }, 300);
+  });
+});
+</script>"""))
+        with notifybus.PrivateBus() as bus:
+            service = bus.start_service(refuse=True)
+            self.start("00100000", env=bus.env())
+            zh.wait_until(lambda: len(service.calls("Notify refused")) == 2, what="two refusals")
+            said = ("デスクトップの通知サービスが通知を受け付けませんでした: "
+                    f"{notifybus.REFUSED_ERROR}: no notifications now")
+            zh.wait_until(lambda: said in h.stderr_text(), what="the refusal on stderr")
+            # The window goes on working.
+            win = self.main_window()
+            keyed = h.server.mark()
+            h.key(win, "F1")
+            h.server.wait_for_request("/home", since=keyed, timeout=5)
+            self.assertEqual(h.stop(), 0)
+            self.assertEqual(h.stderr_text().count("デスクトップの通知"), 1)
+
 
 if __name__ == "__main__":
     zh.main()
