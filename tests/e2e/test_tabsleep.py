@@ -7,6 +7,7 @@ import time
 
 import zabharness as zh
 from test_badge import GREY, LED_X, LED_Y, LIME, MAIN_TITLE, TITLE_POLLER, tab_strip_end
+from test_hardening import renderers
 
 TAB_ROW_Y = 45
 
@@ -123,8 +124,12 @@ class HiddenTabsSleep(zh.ZabTestCase):
         win = h.wait_for_window(MAIN_TITLE)
 
         def discard():
-            wait_ticks_stop(h, "/alice", quiet=2.0)
-            time.sleep(5)  # past the discard delay
+            # A discarded page leaves no renderer behind (a frozen one keeps
+            # its own): the hidden tab's goes, the shown tab's stays.
+            running = len(renderers(h))
+            self.assertGreaterEqual(running, 2)
+            zh.wait_until(lambda: len(renderers(h)) == running - 1, 30,
+                          "the hidden tab's renderer to go", interval=0.2, alive=h._check_alive)
 
         discard()
         mark = h.server.mark()
@@ -139,6 +144,7 @@ class HiddenTabsSleep(zh.ZabTestCase):
         h.server.wait_for_report("/home", kind="visibility", since=mark,
                                  where=lambda r: r["data"] == "visible")
         discard()
+        self.assertEqual(len(h.server.find_requests("/alice", since=mark)), 1)
         self.assertEqual(h.stop(), 0)
         self.assertEqual(h.read_settings()["ZoomStep"]["TAB02_ZStep"], "9")
 
