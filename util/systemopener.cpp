@@ -43,8 +43,7 @@ TSystemOpener::TSystemOpener(const QUrl &target)
     }
     FProcess = new QProcess(this);
     FProcess->setProgram(FProgram);
-    FProcess->setArguments({target.isLocalFile() ? target.toLocalFile()
-                                                 : target.toString(QUrl::FullyEncoded)});
+    FProcess->setArguments({target.toString(QUrl::FullyEncoded)});
     FProcess->setStandardInputFile(QProcess::nullDevice());
     FProcess->setProcessChannelMode(QProcess::ForwardedChannels);
     connect(FProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

@@ -280,8 +280,8 @@ class SettingsFileAbuse(Case):
         # Ten megabytes: the user id at its head, then filler.
         filler = ("[Filler]\r\n" + "k=" + "x" * 1000 + "\r\n").encode("utf-16-le") * 5000
         cases = [
-            # name, file, user id readable
-            ("random bytes", noise, False),
+            # name, file, user id readable (None: not text, the file cannot be read)
+            ("random bytes", noise, None),
             ("random bytes after a byte-order mark", zh.BOM + noise, False),
             ("ten megabytes", settings_with_user(filler), True),
             ("odd length after a byte-order mark", settings_with_user(b"\x41"), True),
@@ -298,6 +298,11 @@ class SettingsFileAbuse(Case):
                 else:
                     h.server.wait_for_report("/home", since=mark)
                 win = self.main_window()
+                if user is None:
+                    # Said at the start and at the end, and never written over.
+                    self.answer_unreadable_settings(win)
+                    self.assertEqual(h.settings_bytes(), raw)
+                    continue
                 h.close(win)
                 self.assertEqual(h.wait_exit(timeout=30), 0)
                 h.kill()
@@ -311,6 +316,24 @@ class SettingsFileAbuse(Case):
                     self.assertLess(len(raw_after), 64 * 1024)
                 if name.startswith("odd"):
                     self.assertEqual(settings["Mine"]["Own"], "1")
+
+    def answer_unreadable_settings(self, win, close=True):
+        """The message of the start about the settings file that could not be
+        read, answered; then (close) the window closed and the message of the
+        end answered."""
+        h = self.h
+        said = h.stderr_text().count("設定ファイルを読み込めませんでした")
+        box = self.other_window(MAIN_TITLE)
+        h.key(box, "Return")
+        h.wait_for_window_gone(box)
+        if close:
+            h.close(win)
+            box = self.other_window(MAIN_TITLE)
+            self.assertTrue(h.running)
+            h.key(box, "Return")
+            self.assertEqual(h.wait_exit(timeout=30), 0)
+            h.kill()
+            self.assertEqual(h.stderr_text().count("設定ファイルを読み込めませんでした"), said + 1)
 
     def test_settings_file_that_cannot_be_written(self):
         h = self.h
@@ -328,15 +351,13 @@ class SettingsFileAbuse(Case):
                 h.key(dialog, "Escape")
                 win = self.main_window()
                 if closed_by == "close box":
-                    h.close(win)
                     # The failure is reported; the program ends once it has been read.
-                    box = self.other_window(MAIN_TITLE)
-                    self.assertTrue(h.running)
-                    h.key(box, "Return")
+                    self.answer_unreadable_settings(win)
                 else:
                     # Nobody to read a message: the failure goes to the log only.
+                    self.answer_unreadable_settings(win, close=False)
                     h.terminate()
-                self.assertEqual(h.wait_exit(timeout=30), 0)
+                    self.assertEqual(h.wait_exit(timeout=30), 0)
                 self.assertIn("設定ファイル", h.stderr_text()[log_start:])
                 h.kill()
                 self.assertTrue(os.path.isdir(h.settings_path))
