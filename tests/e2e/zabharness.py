@@ -57,6 +57,8 @@ from dataclasses import dataclass, field
 DEFAULT_TIMEOUT = 30.0
 # How long a graceful close may take before the harness escalates.
 CLOSE_TIMEOUT = 20.0
+# The same for the close at the end of a test that left the program running.
+END_TIMEOUT = 5.0
 X_HOSTS = ("x.com", "www.google.com")
 
 # Set by main() from the command line: the executable under test.
@@ -1536,8 +1538,14 @@ class ZabTestCase(unittest.TestCase):
         self.addCleanup(self._check_end)
 
     def _check_end(self):
-        if getattr(self, "h", None) is not None:
-            self.h.check_end()
+        h = getattr(self, "h", None)
+        if h is None:
+            return
+        # A program the test left running is ended in order, as a user would,
+        # so that a crash on the way out fails this test too.
+        if h.running and h.main_window is not None and not self._failed():
+            h.stop(timeout=END_TIMEOUT)
+        h.check_end()
 
     def _shutdown(self):
         # The screen is worth keeping only when the test has failed.
