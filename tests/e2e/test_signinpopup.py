@@ -4,6 +4,8 @@ opener, so its message reaches the page and window.close() closes it; a
 popup without a click stays blocked, ordinary new-window links still follow
 UseOSBrowser, and the popup goes with the main window."""
 
+import time
+
 import zabharness as zh
 
 MAIN = "ver 0.43"
@@ -87,6 +89,9 @@ class SignInPopup(zh.ZabTestCase):
         # Without a click, no popup; an ordinary new-window link still goes to
         # the system's browser.
         self.assertEqual(h.server.find_requests("/nogesture-popup"), [])
+        # A click within a quarter second of the popup counts as part of the
+        # same flood of windows; a user's next click comes later.
+        time.sleep(0.3)
         h.click(win, *block_centre(1))
         h.wait_for_opened("https://x.com/elsewhere")
         self.assertEqual(h.opened(), [["https://x.com/elsewhere"]])
