@@ -241,6 +241,22 @@ class RestartOffer(zh.ZabTestCase):
                  if os.path.realpath(f"/proc/{p}/exe") == os.path.realpath(h.exe)]
         self.assertEqual(len(again), 1, "one new program")
 
+    def test_a_restart_that_fails_says_why(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "erin", "OpenTabs": "10000000"}})
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = main_window(h)
+        self.change_settings(win, DISABLE_GPU)
+        question = zh.wait_until(lambda: self.other_windows(win), what="the question")[0]
+        # The program is gone from its place by the time it would start again.
+        os.remove(h.exe)
+        h.key(question, "Return")
+        self.assertEqual(h.wait_exit(), 1)
+        self.assertIn("ZAB: 再起動できませんでした: ", h.stderr_text())
+        self.assertEqual(h.read_settings()["Option"]["DisableGPU"], "1")
+
 
 if __name__ == "__main__":
     zh.main()
