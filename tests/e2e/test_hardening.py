@@ -297,12 +297,12 @@ class SettingsFileAbuse(Case):
                     h.key(dialog, "Escape")
                 else:
                     h.server.wait_for_report("/home", since=mark)
-                win = self.main_window()
                 if user is None:
                     # Said at the start and at the end, and never written over.
-                    self.answer_unreadable_settings(win)
+                    self.answer_unreadable_settings()
                     self.assertEqual(h.settings_bytes(), raw)
                     continue
+                win = self.main_window()
                 h.close(win)
                 self.assertEqual(h.wait_exit(timeout=30), 0)
                 h.kill()
@@ -317,15 +317,19 @@ class SettingsFileAbuse(Case):
                 if name.startswith("odd"):
                     self.assertEqual(settings["Mine"]["Own"], "1")
 
-    def answer_unreadable_settings(self, win, close=True):
+    def answer_unreadable_settings(self, close=True):
         """The message of the start about the settings file that could not be
         read, answered; then (close) the window closed and the message of the
-        end answered."""
+        end answered. Returns the main window."""
         h = self.h
         said = h.stderr_text().count("設定ファイルを読み込めませんでした")
-        box = self.other_window(MAIN_TITLE)
+        # The message has the main window's title: it is the smaller of the two.
+        shown = zh.wait_until(lambda: (lambda ws: ws if len(ws) == 2 else None)(
+            h.windows(MAIN_TITLE)), what="the message beside the window")
+        box = min((w for w, _ in shown), key=lambda w: h.window_geometry(w)[2])
         h.key(box, "Return")
         h.wait_for_window_gone(box)
+        win = self.main_window()
         if close:
             h.close(win)
             box = self.other_window(MAIN_TITLE)
@@ -334,6 +338,7 @@ class SettingsFileAbuse(Case):
             self.assertEqual(h.wait_exit(timeout=30), 0)
             h.kill()
             self.assertEqual(h.stderr_text().count("設定ファイルを読み込めませんでした"), said + 1)
+        return win
 
     def test_settings_file_that_cannot_be_written(self):
         h = self.h
@@ -349,13 +354,12 @@ class SettingsFileAbuse(Case):
                 # Nothing readable: a first run, cancelled.
                 dialog = h.wait_for_window(DIALOG_TITLE, main=False)
                 h.key(dialog, "Escape")
-                win = self.main_window()
                 if closed_by == "close box":
                     # The failure is reported; the program ends once it has been read.
-                    self.answer_unreadable_settings(win)
+                    self.answer_unreadable_settings()
                 else:
                     # Nobody to read a message: the failure goes to the log only.
-                    self.answer_unreadable_settings(win, close=False)
+                    self.answer_unreadable_settings(close=False)
                     h.terminate()
                     self.assertEqual(h.wait_exit(timeout=30), 0)
                 self.assertIn("設定ファイル", h.stderr_text()[log_start:])
