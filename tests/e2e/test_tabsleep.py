@@ -124,12 +124,12 @@ class HiddenTabsSleep(zh.ZabTestCase):
         win = h.wait_for_window(MAIN_TITLE)
 
         def discard():
-            # A discarded page leaves no renderer behind (a frozen one keeps
-            # its own): the hidden tab's goes, the shown tab's stays.
-            running = len(renderers(h))
-            self.assertGreaterEqual(running, 2)
-            zh.wait_until(lambda: len(renderers(h)) == running - 1, 30,
-                          "the hidden tab's renderer to go", interval=0.2, alive=h._check_alive)
+            # A discarded page's renderer ends (a frozen one keeps running); the
+            # engine may start a spare one meanwhile, so look for one that went.
+            running = renderers(h)
+            self.assertGreaterEqual(len(running), 2)
+            zh.wait_until(lambda: running - renderers(h), 30,
+                          "the hidden tab's renderer to end", interval=0.2, alive=h._check_alive)
 
         discard()
         mark = h.server.mark()
