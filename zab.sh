@@ -12,7 +12,7 @@ PACKAGES=(cmake g++ ninja-build pkg-config python3
   librsvg2-bin dpkg-dev file help2man)
 # The Japanese sans-serif font is asked of fontconfig.
 PACKAGES+=(libfontconfig-dev)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick libnss3-tools openssl xclip fonts-dejavu-core clang libclang-rt-dev
   dbus-daemon dbus-bin python3-dbus python3-gi openbox appstream desktop-file-utils debootstrap lintian
   at-spi2-core python3-pyatspi)
 

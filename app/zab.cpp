@@ -10,6 +10,7 @@
 #include "webview/twvloader.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 
@@ -26,8 +27,14 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
     // The browser data belongs to one process at a time.
     TSingleInstance instance(ZabDataLocation().DataDir);
     const QStringList addresses = KeepWebAddresses(commandLine.Addresses());
-    if (!instance.TryBecomePrimary(addresses))
-        return 0;
+    if (!instance.TryBecomePrimary(addresses)) {
+        if (instance.HandOverError().isEmpty())
+            return 0; // the first has come forward
+        // Not in silence: the user started ZAB and sees nothing of it.
+        fprintf(stderr, "ZAB: %s\n", qPrintable(instance.HandOverError()));
+        QMessageBox::warning(nullptr, QStringLiteral("ZAB"), instance.HandOverError());
+        return 1;
+    }
 
     // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
     // the orderly way, so zoom steps and settings are kept, without waiting
@@ -80,6 +87,10 @@ int main(int argc, char *argv[])
     }
     const int result = RunZAB(argc, argv, commandLine);
     // Only now is this run's one-instance lock released.
-    TRestarter::StartIfRequested();
+    QString error;
+    if (!TRestarter::StartIfRequested(&error)) {
+        fprintf(stderr, "ZAB: 再起動できませんでした: %s\n", qPrintable(error));
+        return result ? result : 1;
+    }
     return result;
 }

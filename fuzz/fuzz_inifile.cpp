@@ -130,6 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         TIniFile::DecodeText(QByteArray(reinterpret_cast<const char *>(Data), qsizetype(Size))));
 
     QString Error;
+    bool Readable = true;
+    TIniFile::DecodeText(QByteArray(reinterpret_cast<const char *>(Data), qsizetype(Size)), &Readable);
+    if (!Readable) {
+        // Bytes that are no text are never written over.
+        FUZZ_CHECK(!TMemIniFile(Path).Loaded() && !Before.LoadError().isEmpty());
+        return 0;
+    }
     {
         TMemIniFile Mem(Path);
         FUZZ_CHECK(Mem.Loaded());

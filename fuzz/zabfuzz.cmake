@@ -2,7 +2,7 @@
 # while the program is built with g++, so fuzz/ is a project of its own, built
 # along with the program when a clang++ that links libFuzzer is found; each
 # fuzzer then runs as a test for a short, bounded time from its seeds in
-# fuzz/corpus/<name>. Without such a clang nothing here is built or tested.
+# fuzz/corpus/<name>. Without such a clang a test named fuzzers says so.
 
 find_program(ZAB_FUZZ_CXX NAMES clang++-14 clang++)
 if(ZAB_FUZZ_CXX AND NOT ZAB_FUZZ_PROBED STREQUAL ZAB_FUZZ_CXX)
@@ -22,7 +22,11 @@ if(ZAB_FUZZ_CXX AND NOT ZAB_FUZZ_PROBED STREQUAL ZAB_FUZZ_CXX)
 endif()
 
 if(NOT ZAB_FUZZ_CXX OR NOT ZAB_FUZZ_WORKS)
-  message(STATUS "No clang++ with libFuzzer: fuzz tests left out")
+  # Not silently gone: a test that says why it cannot run (and fails under CI).
+  message(STATUS "No clang++ with libFuzzer: fuzz tests skipped")
+  add_test(NAME fuzzers COMMAND ${ZAB_SKIP_STATUS} --skip
+    "no clang++ with libFuzzer (packages clang, libclang-rt-dev)")
+  set_tests_properties(fuzzers PROPERTIES SKIP_RETURN_CODE 77)
   return()
 endif()
 

@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>ReportFailedHandOff</name>
+    <message>
+        <source>: このアドレスは渡せません</source>
+        <translation>: this address cannot be handed over</translation>
+    </message>
+</context>
+<context>
     <name>SchemePolicy</name>
     <message>
         <source>メール</source>
@@ -272,6 +279,10 @@
         <source>ユーザーＩＤ には X のユーザー名 (半角の英字・数字・アンダースコア「_」で 15 文字まで) を @ 無しで入力してください。</source>
         <translation>Enter your X user name as the user ID, without @: letters, digits and underscores (_), at most 15 characters.</translation>
     </message>
+    <message>
+        <source>サイトの許可を消去できませんでした: %1</source>
+        <translation>Could not clear the site permissions: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDownloadsView</name>
@@ -335,6 +346,14 @@
         <source>%1 を破棄する</source>
         <translation>Discard %1</translation>
     </message>
+    <message>
+        <source>ファイルを開くプログラムを起動できませんでした</source>
+        <translation>Could not start the program that opens the file</translation>
+    </message>
+    <message>
+        <source>フォルダを開くプログラムを起動できませんでした</source>
+        <translation>Could not start the program that opens the folder</translation>
+    </message>
 </context>
 <context>
     <name>TEDGSheet</name>
@@ -378,6 +397,10 @@
         <source>すべて選択</source>
         <translation>Select all</translation>
     </message>
+    <message>
+        <source>標準ブラウザを起動できませんでした</source>
+        <translation>Could not start the default browser</translation>
+    </message>
 </context>
 <context>
     <name>TExternalAppPrompt</name>
@@ -400,6 +423,10 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>アドレスを渡すプログラムを起動できませんでした</source>
+        <translation>Could not start the program for this address</translation>
     </message>
 </context>
 <context>
@@ -534,6 +561,13 @@
     </message>
 </context>
 <context>
+    <name>TIniFile</name>
+    <message>
+        <source>文字コードを読み取れません (UTF-16LE でも UTF-8 でもありません)</source>
+        <translation>Unreadable encoding (neither UTF-16LE nor UTF-8)</translation>
+    </message>
+</context>
+<context>
     <name>TPermissionPrompt</name>
     <message>
         <source>通知の表示</source>
@@ -581,6 +615,35 @@
     </message>
 </context>
 <context>
+    <name>TPermissionStore</name>
+    <message>
+        <source>大きすぎます</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>サイトの許可のファイルを読み込めません: %1
+%2</source>
+        <translation>Cannot read the file of site permissions: %1
+%2</translation>
+    </message>
+    <message>
+        <source>オブジェクトではありません</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>サイトの許可のファイルが壊れていたため、%1 として取っておきました (%2)</source>
+        <translation>The file of site permissions was damaged and has been kept as %1 (%2)</translation>
+    </message>
+    <message>
+        <source>サイトの許可のファイルが壊れています (%1): %2</source>
+        <translation>The file of site permissions is damaged (%1): %2</translation>
+    </message>
+    <message>
+        <source>読み込めなかったファイルは書き換えません: %1</source>
+        <translation>A file that could not be read is not written over: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPopupNotice</name>
     <message>
         <source>開く</source>
@@ -608,6 +671,32 @@
     <message>
         <source>⚠ X ではないサイト:</source>
         <translation>⚠ Not X:</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>ZAB は既に起動していますが、応答がありません (%1)。動いている ZAB を終わらせてから、もう一度起動してください。</source>
+        <translation>ZAB is already running but does not answer (%1). End the running ZAB, then start it again.</translation>
+    </message>
+    <message>
+        <source>ZAB は既に起動していますが、つながりません (%1)。動いている ZAB を終わらせてから、もう一度起動してください。</source>
+        <translation>ZAB is already running but cannot be reached (%1). End the running ZAB, then start it again.</translation>
+    </message>
+</context>
+<context>
+    <name>TSystemOpener</name>
+    <message>
+        <source>xdg-open が見つかりません</source>
+        <translation>xdg-open was not found</translation>
+    </message>
+    <message>
+        <source>%1 が異常終了しました</source>
+        <translation>%1 crashed</translation>
+    </message>
+    <message>
+        <source>%1 が終了コード %2 で終わりました</source>
+        <translation>%1 ended with exit code %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +758,14 @@
     <message>
         <source>開く</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知を表示できません: セッションバスにつながりません (%1)</source>
+        <translation>Cannot show desktop notifications: no session bus (%1)</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知サービスが通知を受け付けませんでした: %1: %2</source>
+        <translation>The desktop notification service refused a notification: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -786,6 +883,18 @@ Restart now?</translation>
     <message>
         <source>未読なし</source>
         <translation>nothing unread</translation>
+    </message>
+    <message>
+        <source>標準ブラウザを起動できませんでした</source>
+        <translation>Could not start the default browser</translation>
+    </message>
+    <message>
+        <source>このファイルが読めるようになるまで、設定は保存されません。</source>
+        <translation>Settings are not saved until this file can be read.</translation>
+    </message>
+    <message>
+        <source>サイトの許可を保存できませんでした: %1</source>
+        <translation>Could not save the site permission: %1</translation>
     </message>
 </context>
 <context>

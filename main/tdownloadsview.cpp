@@ -1,9 +1,10 @@
 #include "main/tdownloadsview.h"
 
 #include "controls/trsbutton.h"
+#include "main/handoffreport.h"
+#include "util/systemopener.h"
 #include "webview/twvdownloadmanager.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,12 +232,14 @@ void TDownloadsView::OpenFile(int id)
 {
     const QString file = FManager->FinishedFile(id);
     if (!file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        ReportFailedHandOff(TSystemOpener::Open(QUrl::fromLocalFile(file)), this,
+                            tr("ファイルを開くプログラムを起動できませんでした"));
 }
 
 void TDownloadsView::ShowFolder(int id)
 {
     const QString file = FManager->FinishedFile(id);
     if (!file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+        ReportFailedHandOff(TSystemOpener::Open(QUrl::fromLocalFile(QFileInfo(file).absolutePath())),
+                            this, tr("フォルダを開くプログラムを起動できませんでした"));
 }

@@ -2,6 +2,7 @@
 
 #include "controls/tintlist.h"
 #include "main/pagescripts.h"
+#include "main/handoffreport.h"
 #include "main/tabcaption.h"
 #include "main/userpagefiles.h"
 #include "main/texternalappprompt.h"
@@ -271,7 +272,7 @@ void TEDGSheet::OpenByUseOSBrowser(const QString &url)
     if (Options.UseOSBrowser == 0)
         emit OpenAdHocTabRequested(url);
     else if (Options.UseOSBrowser == 1)
-        OpenWithOSBrowser(url);
+        ReportFailedHandOff(OpenWithOSBrowser(url), this, tr("標準ブラウザを起動できませんでした"));
 }
 
 void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)

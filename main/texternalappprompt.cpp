@@ -1,5 +1,6 @@
 #include "main/texternalappprompt.h"
 
+#include "main/handoffreport.h"
 #include "settings/zabopst.h"
 #include "webview/openwithsystemhandler.h"
 #include "webview/schemepolicy.h"
@@ -50,5 +51,6 @@ void TExternalAppPrompt::Answered()
 {
     // The setting may have changed while the question was open.
     if (clickedButton() == FOpen && ::Options.UseOSBrowser < 2)
-        OpenWithSystemHandler(FURL.toString(QUrl::FullyEncoded));
+        ReportFailedHandOff(OpenWithSystemHandler(FURL.toString(QUrl::FullyEncoded)), parentWidget(),
+                            tr("アドレスを渡すプログラムを起動できませんでした"));
 }

@@ -9,10 +9,12 @@
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
 #include "main/addressroute.h"
+#include "main/handoffreport.h"
 #include "main/tabcaption.h"
 #include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
+#include "main/telluser.h"
 #include "main/tfindbar.h"
 #include "main/tfullscreennotice.h"
 #include "main/tkeylistdialog.h"
@@ -34,6 +36,7 @@
 #include "util/sections.h"
 #include "util/tabbaraccessible.h"
 #include "util/textentry.h"
+#include "util/systemopener.h"
 #include "util/zabdatalocation.h"
 #include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
@@ -101,14 +104,16 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
         return SaveOptions(this, error);
     }, this);
     connect(FSaver, &TSettingsSaver::Failed, this, [this](const QString &error) {
-        qWarning("%s", qPrintable(error));
-        // Said once for the same reason, not at every change.
-        if (error == FLastSaveError || FUnattended)
+        // An unreadable file was said to be kept as it is at the start.
+        if (FSettingsUnreadable)
             return;
+        // Said once for the same reason, not at every change.
+        if (error == FLastSaveError || FUnattended) {
+            qWarning("%s", qPrintable(error));
+            return;
+        }
         FLastSaveError = error;
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        TellUser(this, error);
     });
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
@@ -189,7 +194,13 @@ void TXFORM::FormCreate()
     setWindowTitle(QStringLiteral(" ＺＡＢ  ver 0.43"));
     Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
 
-    LoadOptions(this);
+    QString loadError;
+    if (!LoadOptions(this, &loadError)) {
+        FSettingsUnreadable = true;
+        // Said at once, not again at the end when the settings cannot be kept.
+        TellUser(this, loadError + QLatin1Char('\n')
+                           + tr("このファイルが読めるようになるまで、設定は保存されません。"));
+    }
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
     auto *loader = new TWVLoader;
@@ -219,6 +230,13 @@ void TXFORM::FormCreate()
     connect(loader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
             &TXFORM::ShowNotificationSender);
     loader->StartWebView2();
+    if (TPermissionStore *store = loader->PermissionStore()) {
+        if (!store->LoadProblem().isEmpty())
+            TellUser(this, store->LoadProblem());
+        connect(store, &TPermissionStore::SaveFailed, this, [this](const QString &reason) {
+            TellUser(this, tr("サイトの許可を保存できませんでした: %1").arg(reason));
+        });
+    }
     // Downloads show up beside the window, with an indicator on the top bar.
     (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
 
@@ -244,7 +262,7 @@ void TXFORM::FormCloseQuery(bool &CanClose)
         // Report, then close all the same: a window that cannot be closed
         // would be worse than settings that were not kept.
         qWarning("%s", qPrintable(error));
-        if (!FUnattended)
+        if (!FUnattended && !FSettingsUnreadable)
             QMessageBox::warning(this, windowTitle(), error);
     }
     TABList.clear();
@@ -272,10 +290,15 @@ void TXFORM::closeEvent(QCloseEvent *event)
     }
     bool canClose = true;
     FormCloseQuery(canClose);
-    if (canClose)
-        event->accept();
-    else
+    if (!canClose) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Messages left open over the window go with it: a window of their own
+    // would keep the program running with no main window.
+    for (QMessageBox *box : findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly))
+        box->close();
 }
 
 // Read when the tabs are (re)built: a mended rules file takes effect by
@@ -286,12 +309,7 @@ void TXFORM::LoadPageRules()
     SetPageRules(TPageRules::Load(ZabDataLocation().ConfigDir, &error));
     if (error.isEmpty())
         return;
-    const QString text = tr("ページ調整のルールファイルを使えません: %1").arg(error);
-    std::fprintf(stderr, "ZAB: %s\n", qPrintable(text));
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("PageRulesError"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    TellUser(this, tr("ページ調整のルールファイルを使えません: %1").arg(error));
 }
 
 void TXFORM::BuildTabTable()
@@ -476,7 +494,11 @@ void TXFORM::CustomPanelOpen()
     const TOption before = Options;
     auto *dialog = new TCFORM(this);
     if (TPermissionStore *store = GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr)
-        dialog->SetSitePermissions(!store->IsEmpty(), [store] { store->ForgetAll(); });
+        dialog->SetSitePermissions(!store->IsEmpty(), [store](QString *error) {
+            const bool forgotten = store->ForgetAll();
+            *error = store->LastError();
+            return forgotten;
+        });
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     delete dialog;
     if (!confirmed || FClosed)
@@ -637,15 +659,29 @@ void TXFORM::CopyTABURLToClip()
 
 void TXFORM::OpenTABwithOSBrowser()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        OpenWithOSBrowser(browser->Source());
+    HandTabToOSBrowser();
+}
+
+TSystemOpener *TXFORM::HandTabToOSBrowser()
+{
+    TWVBrowser *browser = ActiveBrowser();
+    if (!browser)
+        return nullptr;
+    TSystemOpener *opener = OpenWithOSBrowser(browser->Source());
+    ReportFailedHandOff(opener, this, tr("標準ブラウザを起動できませんでした"));
+    return opener;
 }
 
 void TXFORM::OpenAndDelTABwithOSBrowser()
 {
-    if (ActiveBrowser()) {
-        OpenTABwithOSBrowser();
-        rsbCloseClick();
+    // The tab goes only once the system's browser has it, and only while it
+    // is still the tab shown (the user may have gone on meanwhile).
+    QPointer<TEDGSheet> sheet(ActiveSheet());
+    if (TSystemOpener *opener = HandTabToOSBrowser()) {
+        connect(opener, &TSystemOpener::Opened, this, [this, sheet] {
+            if (sheet && sheet == ActiveSheet() && !FClosed)
+                rsbCloseClick();
+        });
     }
 }
 

@@ -27,6 +27,7 @@ class TTabSleeper;
 class TNavUnreadReader;
 class TTabStarter;
 class TWVBrowser;
+class TSystemOpener;
 
 class TXFORM : public QMainWindow {
     Q_OBJECT
@@ -126,6 +127,9 @@ private:
     void SetPageFullScreen(bool on);
     void EndPageFullScreen();
     bool FocusMayMoveToPage(const QWidget *focus) const;
+    // The active tab's address on its way to the system's browser, a
+    // failure reported; nullptr when there is no tab or it was refused.
+    TSystemOpener *HandTabToOSBrowser();
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;
@@ -141,6 +145,7 @@ private:
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
     TSettingsSaver *FSaver = nullptr;
     QString FLastSaveError;
+    bool FSettingsUnreadable = false; // said at the start; the file is left as it is
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
     bool FTabsInitializing = false;

@@ -21,15 +21,17 @@ QString ZoomStepKey(int Index)
     return QString::asprintf("TAB%.2d_ZStep", Index + 1);
 }
 
+QString UnreadableMessage(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, reason);
+}
+
 } // namespace
 
-void LoadOptionsFrom(QWidget *form, const QString &path)
+bool LoadOptionsFrom(QWidget *form, const QString &path, QString *error)
 {
+    // Unreadable, the defaults stand in; the caller says so (the error below).
     const TIniFile Ini(path);
-    // The defaults stand in; closing says so again, as the file is not replaced.
-    if (!Ini.LoadError().isEmpty())
-        qWarning("%s", qPrintable(QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2")
-                                      .arg(path, Ini.LoadError())));
 
     // The window's outer bounds, frame included, the size defaulting to its
     // current one.
@@ -73,6 +75,11 @@ void LoadOptionsFrom(QWidget *form, const QString &path)
 
     for (int i = 0; i < ZoomStepList->Count(); ++i)
         ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
+    if (Ini.LoadError().isEmpty())
+        return true;
+    if (error)
+        *error = UnreadableMessage(path, Ini.LoadError());
+    return false;
 }
 
 bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
@@ -81,7 +88,7 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     // Writing an image that lacks the unreadable file's keys would lose them.
     if (!Ini.Loaded()) {
         if (error)
-            *error = QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, Ini.LoadError());
+            *error = UnreadableMessage(path, Ini.LoadError());
         return false;
     }
 
@@ -124,9 +131,9 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     return true;
 }
 
-void LoadOptions(QWidget *form)
+bool LoadOptions(QWidget *form, QString *error)
 {
-    LoadOptionsFrom(form, SettingsFilePath());
+    return LoadOptionsFrom(form, SettingsFilePath(), error);
 }
 
 bool SaveOptions(QWidget *form, QString *error)

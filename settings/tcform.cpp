@@ -12,6 +12,7 @@
 #include "util/versiontext.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -60,7 +61,7 @@ TCFORM::TCFORM(QWidget *owner)
 
 TCFORM::~TCFORM() = default;
 
-void TCFORM::SetSitePermissions(bool anyRemembered, std::function<void()> forgetAll)
+void TCFORM::SetSitePermissions(bool anyRemembered, std::function<bool(QString *)> forgetAll)
 {
     FForgetPermissions = std::move(forgetAll);
     ui->btPermClear->setEnabled(anyRemembered && FForgetPermissions);
@@ -70,8 +71,12 @@ void TCFORM::SetSitePermissions(bool anyRemembered, std::function<void()> forget
 // outcome: the answers are not settings of ZAB.ENV.
 void TCFORM::btPermClearClick()
 {
-    if (FForgetPermissions)
-        FForgetPermissions();
+    QString error;
+    if (FForgetPermissions && !FForgetPermissions(&error)) {
+        // Nothing was forgotten: the button stays for another try.
+        QMessageBox::warning(this, windowTitle(), tr("サイトの許可を消去できませんでした: %1").arg(error));
+        return;
+    }
     ui->btPermClear->setEnabled(false);
     ui->btCancel->setFocus();
 }

@@ -26,7 +26,8 @@ public:
     // The sites' remembered permission answers, which btPermClear forgets:
     // whether there are any, and how to forget them all. Kept by the browser,
     // so the owner hands them in; without them the button stays disabled.
-    void SetSitePermissions(bool anyRemembered, std::function<void()> forgetAll);
+    // forgetAll says why when it could not forget.
+    void SetSitePermissions(bool anyRemembered, std::function<bool(QString *error)> forgetAll);
     // What OK says when the user id is no name of X's.
     static QString UserIDRule();
 
@@ -48,5 +49,5 @@ private:
     std::array<QCheckBox *, 8> FirstTabBoxes() const;
 
     std::unique_ptr<Ui::TCFORM> ui;
-    std::function<void()> FForgetPermissions;
+    std::function<bool(QString *)> FForgetPermissions;
 };

@@ -3,6 +3,7 @@
 #include "util/regularfile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -123,18 +124,35 @@ bool TIniFile::LoadText(const QString &FileName, QString *Text, QString *Error)
             *Error = File.Error;
         return false;
     }
-    *Text = DecodeText(File.Bytes);
+    bool Readable = true;
+    *Text = DecodeText(File.Bytes, &Readable);
+    if (!Readable) {
+        Text->clear();
+        if (Error)
+            *Error = QCoreApplication::translate("TIniFile", "文字コードを読み取れません (UTF-16LE でも UTF-8 でもありません)");
+        return false;
+    }
     return true;
 }
 
-QString TIniFile::DecodeText(const QByteArray &Bytes)
+QString TIniFile::DecodeText(const QByteArray &Bytes, bool *Readable)
 {
+    QString Text;
+    bool Failed = false;
     if (Bytes.startsWith("\xFF\xFE")) {
         // A stray last byte of an odd-sized file holds no whole character.
         const qsizetype Size = (Bytes.size() - 2) & ~qsizetype(1);
         QStringDecoder Decoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
-        return Decoder.decode(QByteArrayView(Bytes.constData() + 2, Size));
+        Text = Decoder.decode(QByteArrayView(Bytes.constData() + 2, Size));
+        Failed = Decoder.hasError();
+    } else {
+        QStringDecoder Decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        Text = Decoder.decode(Bytes);
+        Failed = Decoder.hasError();
+        // No 8-bit text holds NUL: UTF-16 without its byte-order mark, or binary.
+        Failed = Failed || Text.contains(QChar(0));
     }
-    QStringDecoder Decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-    return Decoder.decode(Bytes);
+    if (Readable)
+        *Readable = !Failed;
+    return Text;
 }

@@ -34,9 +34,12 @@ public:
     // The file's text, shared with the writer so both see the same keys:
     // UTF-16LE after the byte-order mark FF FE, the system's 8-bit encoding
     // otherwise. A missing file is empty text; false when the file exists
-    // but cannot be read.
+    // but cannot be read, or its bytes are not text in either encoding
+    // (another encoding, or a damaged file): keys read from such text would
+    // be wrong, and a file written from them would lose the user's.
     static bool LoadText(const QString &FileName, QString *Text, QString *Error);
-    static QString DecodeText(const QByteArray &Bytes);
+    // `Readable`, when given, is set to whether the bytes were text.
+    static QString DecodeText(const QByteArray &Bytes, bool *Readable = nullptr);
     // Calls Visit with each line of the text (split at CR, LF or CR LF),
     // trimmed, until Visit returns false.
     template <typename Fn>

@@ -43,7 +43,9 @@ extern TIntList *ZoomStepList; // one remembered zoom step per fixed tab, -1 for
 QString SettingsFilePath();
 
 // Reads the settings file into the form's bounds, Options and ZoomStepList.
-void LoadOptions(QWidget *form);
+// A file that exists but cannot be read gives the defaults, returns false and
+// fills error; SaveOptions then refuses to write over it.
+bool LoadOptions(QWidget *form, QString *error = nullptr);
 
 // Writes the form's bounds, Options and ZoomStepList into the settings file,
 // keeping keys and sections it does not know. Returns false and fills error
@@ -51,5 +53,5 @@ void LoadOptions(QWidget *form);
 bool SaveOptions(QWidget *form, QString *error = nullptr);
 
 // The same on a settings file at the given path.
-void LoadOptionsFrom(QWidget *form, const QString &path);
+bool LoadOptionsFrom(QWidget *form, const QString &path, QString *error = nullptr);
 bool SaveOptionsTo(QWidget *form, const QString &path, QString *error = nullptr);

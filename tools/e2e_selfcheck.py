@@ -13,6 +13,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
@@ -98,7 +99,7 @@ class BareProgram(zh.ZabTestCase):
         profile = os.path.join(h.dir, "profile")
         self.start_bare("--profile-dir", profile)
         h.wait_for_stdout(f"loaded {HOME}")
-        engines = h.leftover_processes()
+        engines = h.program_processes()
         self.assertGreater(len(engines), 1)  # the program and its engine processes
         h.terminate()
         self.assertEqual(h.wait_exit(), 0)
@@ -109,7 +110,7 @@ class BareProgram(zh.ZabTestCase):
         h = self.h
         self.start_bare()
         h.server.wait_for_report("/home")
-        self.assertGreater(len(h.leftover_processes()), 1)
+        self.assertGreater(len(h.program_processes()), 1)
         h.proc.send_signal(signal.SIGSTOP)  # a hung program
         h.kill()
         self.assertEqual(h.leftover_processes(), set())
@@ -144,6 +145,62 @@ class BareProgram(zh.ZabTestCase):
             h.wait_for_window("zab_bare", timeout=30)
         self.assertLess(time.monotonic() - started, 5)
         self.assertIn("usage", str(ctx.exception))
+        self.assertNotEqual(h.wait_exit(), 0)  # the end was expected after all
+
+    def test_bad_ends_fail_the_test(self):
+        """Whatever the test itself checked, a crash, a death by a signal, an
+        exit nobody asked for or a crash report on stderr fails it at the end."""
+        def crash(h):
+            os.kill(h.proc.pid, signal.SIGSEGV)
+            zh.wait_until(lambda: not h.running, 10, "the program to die")
+
+        def exits_by_itself(h):
+            h.proc.wait(10)  # the test does not look at how
+
+        def crash_report(h):
+            with open(h.stderr_path, "a") as f:
+                f.write("[1:1:0101/000000.000000:ERROR:x.cc(1)] Received signal 11 SEGV_MAPERR\n")
+
+        def aborts_on_quit(h):
+            os.kill(h.proc.pid, signal.SIGABRT)
+            h.stop()  # a graceful stop whose code the test ignores
+
+        for name, args, act, expected in (
+                ("crash", [HOME], crash, "SIGSEGV"),
+                ("unasked exit", [], exits_by_itself, "ended by itself with code"),
+                ("crash report", [HOME], crash_report, "Received signal 11"),
+                ("abort", [HOME], aborts_on_quit, "SIGABRT")):
+            with self.subTest(name), zh.Harness(name=f"bad-end-{name}") as h:
+                h.server.set_page("/home", html=HOME_PAGE)
+                h.start(args)
+                if args:
+                    h.server.wait_for_report("/home")
+                act(h)
+                with self.assertRaises(zh.ProgramEndedBadly) as ctx:
+                    h.check_end()
+                self.assertIn(expected, str(ctx.exception))
+                h.check_end()  # reported once
+
+        # Declared as intended, the same ends pass.
+        with zh.Harness(name="bad-end-declared") as h:
+            h.server.set_page("/home", html=HOME_PAGE)
+            h.start([HOME])
+            h.server.wait_for_report("/home")
+            crash_report(h)
+            h.allow_stderr(r"Received signal 11")
+            h.allow_signal(signal.SIGSEGV)
+            crash(h)
+            h.check_end()
+
+    def test_death_during_expect_no_request_fails(self):
+        h = self.h
+        self.start_bare()
+        h.server.wait_for_report("/home")
+        threading.Timer(0.5, os.kill, (h.proc.pid, signal.SIGKILL)).start()
+        with self.assertRaises(zh.ProgramDied):
+            h.server.expect_no_request("/never", duration=10)
+        h.allow_signal(signal.SIGKILL)
+        self.assertEqual(h.wait_exit(), -signal.SIGKILL)
 
     def test_system_browser_stand_in(self):
         h = self.h

@@ -1,14 +1,15 @@
 #include "util/openwithosbrowser.h"
 
-#include <QDesktopServices>
+#include "util/systemopener.h"
+
 #include <QUrl>
 
-bool OpenWithOSBrowser(const QString &url)
+TSystemOpener *OpenWithOSBrowser(const QString &url)
 {
     const QUrl target(url, QUrl::StrictMode);
     const QString scheme = target.scheme().toLower();
     if (!target.isValid() || target.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return false;
-    return QDesktopServices::openUrl(target);
+        return nullptr;
+    return TSystemOpener::Open(target);
 }

@@ -6,16 +6,29 @@
 
 void TRestarter::Request()
 {
+    Request(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
+
+void TRestarter::Request(const QString &program, const QStringList &arguments)
+{
     FRequested = true;
-    FProgram = QCoreApplication::applicationFilePath();
-    FArguments = QCoreApplication::arguments().mid(1);
+    FProgram = program;
+    FArguments = arguments;
     FFolder = QDir::currentPath();
 }
 
-bool TRestarter::StartIfRequested()
+bool TRestarter::StartIfRequested(QString *error)
 {
     if (!FRequested)
-        return false;
+        return true;
     FRequested = false;
-    return QProcess::startDetached(FProgram, FArguments, FFolder);
+    QProcess process;
+    process.setProgram(FProgram);
+    process.setArguments(FArguments);
+    process.setWorkingDirectory(FFolder);
+    if (process.startDetached())
+        return true;
+    if (error)
+        *error = FProgram + QStringLiteral(": ") + process.errorString();
+    return false;
 }

@@ -2,7 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,10 +19,14 @@ void OnSignal(int)
 }
 }
 
-void InstallShutdownSignals(std::function<void()> onSignal)
+bool InstallShutdownSignals(std::function<void()> onSignal)
 {
-    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+        signalPipe[0] = signalPipe[1] = -1;
+        qWarning("ZAB: no orderly end on SIGTERM, SIGINT or SIGHUP: socketpair: %s",
+                 std::strerror(errno));
+        return false;
+    }
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [onSignal = std::move(onSignal)] {
@@ -34,4 +40,5 @@ void InstallShutdownSignals(std::function<void()> onSignal)
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+    return true;
 }

@@ -27,10 +27,15 @@ const QString SocketName = QStringLiteral("ZAB.sock");
 constexpr int MaxSocketPath = 107;
 // A second start may come while the first is still setting up its server.
 constexpr int HandOverMs = 3000;
-// The message: "raise", then one "open <address>" a line. Earlier versions
-// look for "raise" only.
+// The message: "raise", then one "open <address>" a line, then "end"; the
+// first answers "ok" once it has it all. Earlier versions look for "raise"
+// only.
 const QByteArray RaiseLine = "raise";
 const QByteArray OpenPrefix = "open ";
+const QByteArray EndLine = "end";
+const QByteArray RaiseAnswer = "ok";
+// The first acknowledges the request; one that does not is hung.
+constexpr int AnswerMs = 3000;
 // More than any command line can carry: a peer that sends more is no start of ours.
 constexpr qint64 MaxMessage = 1 << 20;
 }
@@ -133,6 +138,7 @@ bool TSingleInstance::HandOver(const QStringList &addresses)
     // Encoded, an address holds no line break.
     for (const QString &address : addresses)
         message += OpenPrefix + QUrl(address).toEncoded() + '\n';
+    message += EndLine + '\n';
     const QDeadlineTimer deadline(HandOverMs);
     do {
         for (const QString &name : FServerNames) {
@@ -144,11 +150,23 @@ bool TSingleInstance::HandOver(const QStringList &addresses)
                 continue;
             socket.write(message);
             socket.waitForBytesWritten(2000);
+            QByteArray answer;
+            const QDeadlineTimer answerDeadline(AnswerMs);
+            while (!answer.contains(RaiseAnswer) && !answerDeadline.hasExpired()
+                   && socket.waitForReadyRead(int(answerDeadline.remainingTime())))
+                answer += socket.readAll();
             socket.disconnectFromServer();
+            if (!answer.contains(RaiseAnswer))
+                FHandOverError = tr("ZAB は既に起動していますが、応答がありません (%1)。"
+                                    "動いている ZAB を終わらせてから、もう一度起動してください。")
+                                     .arg(FFolder);
             return false;
         }
         QThread::msleep(100);
     } while (!deadline.hasExpired());
+    FHandOverError = tr("ZAB は既に起動していますが、つながりません (%1)。"
+                        "動いている ZAB を終わらせてから、もう一度起動してください。")
+                         .arg(FFolder);
     return false;
 }
 
@@ -158,24 +176,42 @@ void TSingleInstance::Listen()
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(FServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *peer = FServer->nextPendingConnection()) {
-            // The message is whole once the other start has hung up.
+            // Taken whole once the end line came, or (an earlier sender) once
+            // the other start has hung up; answered in the first case.
             auto received = std::make_shared<QByteArray>();
-            connect(peer, &QLocalSocket::readyRead, this, [peer, received] {
-                *received += peer->readAll();
-                if (received->size() > MaxMessage)
-                    peer->abort();
-            });
-            connect(peer, &QLocalSocket::disconnected, this, [this, peer, received] {
-                *received += peer->readAll();
+            auto handled = std::make_shared<bool>(false);
+            auto take = [this, received, handled] {
+                *handled = true;
                 const QByteArray message = *received;
-                peer->deleteLater();
                 if (message.size() > MaxMessage || !message.startsWith(RaiseLine))
-                    return;
+                    return false;
                 QStringList addresses;
                 for (const QByteArray &line : message.split('\n'))
                     if (line.startsWith(OpenPrefix))
                         addresses << QUrl::fromEncoded(line.mid(OpenPrefix.size())).toString();
                 emit ActivationRequested(addresses);
+                return true;
+            };
+            connect(peer, &QLocalSocket::readyRead, this, [peer, received, handled, take] {
+                if (*handled)
+                    return;
+                *received += peer->readAll();
+                if (received->size() > MaxMessage) {
+                    *handled = true;
+                    peer->abort();
+                    return;
+                }
+                if (received->endsWith('\n' + EndLine + '\n') && take()) {
+                    peer->write(RaiseAnswer);
+                    peer->flush();
+                }
+            });
+            connect(peer, &QLocalSocket::disconnected, this, [peer, received, handled, take] {
+                if (!*handled) {
+                    *received += peer->readAll();
+                    take();
+                }
+                peer->deleteLater();
             });
         }
     });

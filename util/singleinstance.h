@@ -20,8 +20,10 @@ public:
 
     // True when this process is the first for the folder; otherwise the
     // first one has been asked to come forward (and to open the addresses)
-    // and this one should end.
+    // and this one should end. When the first did not answer,
+    // HandOverError() says so.
     bool TryBecomePrimary(const QStringList &addresses = {});
+    QString HandOverError() const { return FHandOverError; }
 
     // Where the lock is: in the folder, or (folder not writable) in a place
     // of the user's that does not depend on the environment.
@@ -40,6 +42,7 @@ private:
     void Listen();
 
     QString FFolder;
+    QString FHandOverError;
     QString FFallbackStem;
     QStringList FServerNames;
     std::unique_ptr<QLockFile> FLock;

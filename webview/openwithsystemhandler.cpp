@@ -2,13 +2,14 @@
 
 #include "webview/schemepolicy.h"
 
-#include <QDesktopServices>
+#include "util/systemopener.h"
+
 #include <QUrl>
 
-bool OpenWithSystemHandler(const QString &url)
+TSystemOpener *OpenWithSystemHandler(const QString &url)
 {
     const QUrl target(url, QUrl::StrictMode);
     if (SchemeAction(target, TNavigationFacts{}) != TSchemeAction::AskSystem)
-        return false;
-    return QDesktopServices::openUrl(target);
+        return nullptr;
+    return TSystemOpener::Open(target);
 }

@@ -2,10 +2,12 @@
 
 #include "util/regularfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QSaveFile>
 
 namespace {
@@ -93,10 +95,14 @@ bool TPermissionStore::Remember(const QUrl &origin, TPermissionKind kind, bool a
 bool TPermissionStore::ForgetAll()
 {
     const QList<Entry> forgotten = Entries();
+    const auto kept = FDecisions;
     FDecisions.clear();
-    const bool saved = Save();
+    if (!Save()) {
+        FDecisions = kept; // the file still holds them: so does the store
+        return false;
+    }
     emit Forgotten(forgotten);
-    return saved;
+    return true;
 }
 
 QList<TPermissionStore::Entry> TPermissionStore::Entries() const
@@ -115,14 +121,25 @@ QList<TPermissionStore::Entry> TPermissionStore::Entries() const
 void TPermissionStore::Load()
 {
     const TRegularFileRead file = ReadRegularFile(FPath, MaxFileSize);
-    if (file.Outcome == TRegularFileRead::Failed || file.Truncated) {
-        // Every site asks again; the next answer replaces the file.
-        qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(FPath)),
-                 qPrintable(file.Truncated ? QStringLiteral("larger than %1 bytes, ignored").arg(MaxFileSize)
-                                           : file.Error));
+    if (file.Outcome == TRegularFileRead::Missing)
+        return;
+    if (file.Outcome == TRegularFileRead::Failed) {
+        // Never written over: what it holds may still be the user's.
+        FKeepFile = true;
+        FLoadProblem = tr("サイトの許可のファイルを読み込めません: %1\n%2").arg(FPath, file.Error);
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.Bytes);
+    if (file.Truncated) {
+        KeepAside(tr("大きすぎます"));
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.Bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        KeepAside(error.error != QJsonParseError::NoError ? error.errorString()
+                                                          : tr("オブジェクトではありません"));
+        return;
+    }
     const QJsonObject origins = document.object().value(QStringLiteral("origins")).toObject();
     for (auto site = origins.constBegin(); site != origins.constEnd(); ++site) {
         // Keys are written normalised; a hand-edited one is normalised here.
@@ -138,8 +155,31 @@ void TPermissionStore::Load()
     }
 }
 
-bool TPermissionStore::Save() const
+void TPermissionStore::KeepAside(const QString &why)
 {
+    // Renamed rather than replaced: the user may want to look at it, and the
+    // next start does not find it (and say so) again.
+    const QString dated = FPath + QStringLiteral(".broken-")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = dated;
+    for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
+        aside = dated + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(FPath, aside)) {
+        FLoadProblem = tr("サイトの許可のファイルが壊れていたため、%1 として取っておきました (%2)")
+                           .arg(aside, why);
+    } else {
+        FKeepFile = true;
+        FLoadProblem = tr("サイトの許可のファイルが壊れています (%1): %2").arg(why, FPath);
+    }
+}
+
+bool TPermissionStore::Save()
+{
+    if (FKeepFile) {
+        FLastError = tr("読み込めなかったファイルは書き換えません: %1").arg(FPath);
+        emit SaveFailed(FLastError);
+        return false;
+    }
     QJsonObject origins;
     for (auto site = FDecisions.constBegin(); site != FDecisions.constEnd(); ++site) {
         QJsonObject answers;
@@ -151,8 +191,12 @@ bool TPermissionStore::Save() const
 
     QDir().mkpath(QFileInfo(FPath).absolutePath());
     QSaveFile file(FPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+        if (file.commit())
+            return true;
+    }
+    FLastError = file.errorString() + QStringLiteral(": ") + FPath;
+    emit SaveFailed(FLastError);
+    return false;
 }

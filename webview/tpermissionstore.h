@@ -34,17 +34,24 @@ public:
         bool Allow;
     };
 
-    // Reads the file; a missing or unreadable file gives an empty store.
+    // Reads the file; a missing or unreadable file gives an empty store. A
+    // damaged file is kept aside under a dated name, and a file that cannot
+    // be read is never written over; LoadProblem() then says what happened.
     explicit TPermissionStore(const QString &path, QObject *parent = nullptr);
 
     QString Path() const { return FPath; }
+    QString LoadProblem() const { return FLoadProblem; }
+    // Why the last write failed.
+    QString LastError() const { return FLastError; }
     // scheme://host[:port] in lower case: the unit a decision belongs to.
     static QString OriginKey(const QUrl &origin);
 
     Decision Lookup(const QUrl &origin, TPermissionKind kind) const;
-    // Returns false when the file could not be written; the answer is still
-    // remembered for this run.
+    // Returns false when the file could not be written (SaveFailed tells
+    // why); the answer is still remembered for this run.
     bool Remember(const QUrl &origin, TPermissionKind kind, bool allow);
+    // False when the file could not be written: then nothing is forgotten,
+    // neither here nor in the file.
     bool ForgetAll();
     bool IsEmpty() const { return FDecisions.isEmpty(); }
     // Every remembered answer of a kind this program knows.
@@ -53,12 +60,18 @@ public:
 signals:
     // All answers are gone; `forgotten` held them.
     void Forgotten(const QList<TPermissionStore::Entry> &forgotten);
+    // The file could not be written; `reason` says why.
+    void SaveFailed(const QString &reason);
 
 private:
     void Load();
-    bool Save() const;
+    void KeepAside(const QString &why);
+    bool Save();
 
     QString FPath;
+    QString FLoadProblem;
+    QString FLastError;
+    bool FKeepFile = false; // it could not be read: never written over
     // origin -> kind name -> allowed. Kinds of a later version are kept.
     QMap<QString, QMap<QString, bool>> FDecisions;
 };

@@ -1,5 +1,7 @@
 #include "webview/twvbrowser.h"
 
+#include "webview/documentscript.h"
+#include "webview/scriptoutcome.h"
 #include "webview/tdialogguard.h"
 #include "webview/twvloader.h"
 #include "webview/twvpage.h"
@@ -308,17 +310,33 @@ bool TWVBrowser::ExecuteScript(const QString &script, int executionId)
 {
     if (!FView)
         return false;
+    static int serial = 0;
+    const int run = ++serial;
     QPointer<TWVBrowser> self(this);
-    FView->page()->runJavaScript(script, QWebEngineScript::MainWorld,
-                                 [self, executionId](const QVariant &result) {
-                                     if (!self)
-                                         return;
-                                     // The result as JSON text, as the page's value would print.
-                                     const QByteArray array = QJsonDocument(QJsonArray{
-                                         QJsonValue::fromVariant(result)}).toJson(QJsonDocument::Compact);
-                                     const QString json = QString::fromUtf8(array.mid(1, array.size() - 2));
-                                     emit self->OnExecuteScriptCompleted(0, json, executionId);
-                                 });
+    QPointer<QWebEnginePage> page(FView->page());
+    auto report = [self, executionId](TScriptOutcome outcome, const QVariant &value) {
+        if (!self)
+            return;
+        // The value as JSON text, as the page's value would print.
+        const QByteArray array = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)})
+                                     .toJson(QJsonDocument::Compact);
+        emit self->OnExecuteScriptCompleted(int(outcome),
+                                            QString::fromUtf8(array.mid(1, array.size() - 2)),
+                                            executionId);
+    };
+    page->runJavaScript(GuardedScript(script, run), QWebEngineScript::MainWorld,
+                        [page, run, report](const QVariant &value) {
+        const TScriptResult result = ReadGuardedResult(value);
+        if (result.Value.isValid() || !page) {
+            report(page ? result.Outcome : TScriptOutcome::NotRun, result.Value);
+            return;
+        }
+        // Nothing came back: a value of undefined, or a script that never ran.
+        page->runJavaScript(RanScript(run), QWebEngineScript::MainWorld,
+                            [report](const QVariant &ran) {
+            report(ran.toBool() ? TScriptOutcome::Succeeded : TScriptOutcome::NotRun, QVariant());
+        });
+    });
     return true;
 }
 

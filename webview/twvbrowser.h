@@ -90,6 +90,8 @@ signals:
     void OnAddScriptToExecuteOnDocumentCreatedCompleted(int errorCode, const QString &id);
     void OnDocumentTitleChanged();
     void OnNewWindowRequested(TWVNewWindowRequest *args);
+    // errorCode: a TScriptOutcome (0 when the script ran; 1 when it threw, with
+    // the exception as the result; 2 when it did not run).
     void OnExecuteScriptCompleted(int errorCode, const QString &resultAsJson, int executionId);
     void OnContextMenuRequested(QMenu *menuItems);
     void OnCustomItemSelected(QAction *item);

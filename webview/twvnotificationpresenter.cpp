@@ -116,8 +116,11 @@ void TWVNotificationPresenter::Install(QWebEngineProfile *profile)
 void TWVNotificationPresenter::Present(std::unique_ptr<QWebEngineNotification> notification)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        ReportOnce(tr("デスクトップの通知を表示できません: セッションバスにつながりません (%1)")
+                       .arg(bus.lastError().message()));
         return;
+    }
     if (!FBudget.Allow(notification->origin())) {
         // Said at the first drop and then at every hundredth.
         const int dropped = FBudget.Dropped(notification->origin());
@@ -165,10 +168,23 @@ void TWVNotificationPresenter::Present(std::unique_ptr<QWebEngineNotification> n
             [this, watcher, held = std::shared_ptr<Shown>(shown.release())]() mutable {
                 watcher->deleteLater();
                 const QDBusPendingReply<uint> reply = *watcher;
-                if (reply.isError())
-                    return; // no service: the notification goes unseen
+                if (reply.isError()) {
+                    // No service, or one that turned it down: unseen, and said.
+                    ReportOnce(tr("デスクトップの通知サービスが通知を受け付けませんでした: %1: %2")
+                                   .arg(reply.error().name(), reply.error().message()));
+                    return;
+                }
                 Shows(std::make_unique<Shown>(std::move(*held)), reply.value());
             });
+}
+
+void TWVNotificationPresenter::ReportOnce(const QString &problem)
+{
+    // Once a run: a page that notifies often would flood the output.
+    if (FReported)
+        return;
+    FReported = true;
+    qWarning("ZAB: %s", qPrintable(problem));
 }
 
 void TWVNotificationPresenter::Shows(std::unique_ptr<Shown> shown, uint id)

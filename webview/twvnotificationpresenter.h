@@ -4,7 +4,8 @@
 // notification the user clicked. Without a session bus or a service nothing
 // is shown and nothing waits: every call on the bus is asynchronous. Each
 // site gets a few at a time (the rest are dropped and counted), and every
-// notification not of X says which site sent it.
+// notification not of X says which site sent it. Why a
+// notification went unseen is said once on stderr.
 
 #include <QList>
 #include <QObject>
@@ -46,9 +47,12 @@ private:
     void Shows(std::unique_ptr<Shown> shown, uint id);
     void Forget(QWebEngineNotification *notification);
     void CloseOnDesktop(uint id);
+    // Says on stderr, the first time only, why a notification went unseen.
+    void ReportOnce(const QString &problem);
 
     // What the desktop shows now, oldest first.
     std::vector<std::unique_ptr<Shown>> FShown;
     bool FListening = false;
     TNotificationBudget FBudget{SiteBurst, SitePeriodMs};
+    bool FReported = false;
 };

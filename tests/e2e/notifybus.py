@@ -56,8 +56,10 @@ class PrivateBus:
     def env(self):
         return {"DBUS_SESSION_BUS_ADDRESS": self.address}
 
-    def start_service(self):
-        service = StandInService(self)
+    def start_service(self, refuse=False):
+        """The stand-in service; with refuse=True it answers every Notify with
+        a D-Bus error (REFUSED_ERROR), as a service that turns notifications down."""
+        service = StandInService(self, refuse)
         self.services.append(service)
         return service
 
@@ -68,11 +70,15 @@ class PrivateBus:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+REFUSED_ERROR = "org.zabtest.Error.Refused"
+
+
 class StandInService:
-    def __init__(self, bus):
+    def __init__(self, bus, refuse=False):
         self.bus = bus
         self.log = os.path.join(bus.folder, f"notify-{time.monotonic_ns()}.log")
-        self.proc = subprocess.Popen([SYSTEM_PYTHON, __file__, self.log],
+        self.proc = subprocess.Popen([SYSTEM_PYTHON, __file__, self.log,
+                                      *(["refuse"] if refuse else [])],
                                      env={**os.environ, **bus.env()},
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         ready = self.proc.stdout.readline().strip() == "ready"
@@ -104,8 +110,10 @@ class StandInService:
         zh.end_process(self.proc)
 
 
-def _serve(log):
+def _serve(log, refuse=False):
     import dbus
+    import dbus.exceptions
+    import dbus.mainloop.glib
     import dbus.service
 
     iface = SERVICE
@@ -122,6 +130,10 @@ def _serve(log):
             note_id = int(replaces_id) or Service.next_id
             Service.next_id += 1
             image = hints.get("image-data")
+            if refuse:
+                record("Notify refused", summary=str(summary))
+                raise dbus.exceptions.DBusException("no notifications now",
+                                                    name=REFUSED_ERROR)
             record("Notify", id=note_id, app_name=str(app_name), replaces_id=int(replaces_id),
                    app_icon=str(app_icon), summary=str(summary), body=str(body),
                    actions=[str(a) for a in actions], hints=sorted(str(k) for k in hints),
@@ -178,4 +190,4 @@ def run_service(service_name, path, cls):
 
 
 if __name__ == "__main__":
-    _serve(sys.argv[1])
+    _serve(sys.argv[1], refuse="refuse" in sys.argv[2:])

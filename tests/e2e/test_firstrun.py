@@ -134,6 +134,29 @@ class FirstRun(zh.ZabTestCase):
         self.assertEqual(option["OpenTabs"], "10000000")
         self.assertEqual(section_requests(h.server), [])
 
+    def test_unreadable_settings_file_is_said_and_never_written_over(self):
+        h = self.h
+        h.make_cache()
+        # Another encoding than the program's: the user id cannot be read.
+        raw = b"\xfe\xff" + "[Option]\r\nUserID=alice\r\nOpenTabs=11000000\r\n".encode("utf-16-be")
+        h.write_settings_bytes(raw)
+        h.start()
+        dialog = h.wait_for_window(DIALOG, main=False)
+        said = "設定ファイルを読み込めませんでした。\n" + h.settings_path
+        self.assertIn(said, h.stderr_text())
+        # Said in a message of its own too, beside the dialog of a first run.
+        self.assertEqual(len(h.windows(MAIN)), 1)
+        h.click(dialog, *USER_ID_EDIT)
+        h.type_text(dialog, "bob")
+        h.click(dialog, *OK_BUTTON)
+        h.wait_for_window_gone(dialog)
+        h.server.wait_for_report("/home", kind="painted")
+        h.terminate()
+        self.assertEqual(h.wait_exit(), 0)
+        # Nothing written over the file, and the end says so once more.
+        self.assertEqual(h.settings_bytes(), raw)
+        self.assertEqual(h.stderr_text().count(said), 2)
+
 
 class ConfirmAgain(zh.ZabTestCase):
     def test_confirming_without_changes_recreates_the_open_tabs(self):
@@ -217,6 +240,22 @@ class RestartOffer(zh.ZabTestCase):
         again = [p for p in h.leftover_processes()
                  if os.path.realpath(f"/proc/{p}/exe") == os.path.realpath(h.exe)]
         self.assertEqual(len(again), 1, "one new program")
+
+    def test_a_restart_that_fails_says_why(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "erin", "OpenTabs": "10000000"}})
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = main_window(h)
+        self.change_settings(win, DISABLE_GPU)
+        question = zh.wait_until(lambda: self.other_windows(win), what="the question")[0]
+        # The program is gone from its place by the time it would start again.
+        os.remove(h.exe)
+        h.key(question, "Return")
+        self.assertEqual(h.wait_exit(), 1)
+        self.assertIn("ZAB: 再起動できませんでした: ", h.stderr_text())
+        self.assertEqual(h.read_settings()["Option"]["DisableGPU"], "1")
 
 
 if __name__ == "__main__":

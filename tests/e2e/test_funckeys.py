@@ -157,6 +157,28 @@ history.replaceState(null, '', '/notifications?from=page');
         h.key(win, "F1")
         h.server.wait_for_request("/home", since=mark)
 
+    def test_tab_stays_when_the_system_browser_fails(self):
+        h = self.h
+        h.fail_system_browser(3)
+        win = self.start(open_tabs="10100000")
+        h.server.wait_for_report("/notifications")
+        self.open_menu_item(win, HOME_TAB_X, 4)  # "このタブを 標準ブラウザで開き直して 削除する"
+        h.wait_for_opened("https://x.com/home")
+        zh.wait_until(lambda: "標準ブラウザを起動できませんでした: xdg-open が終了コード 3 で終わりました"
+                      in h.stderr_text(), what="the failure on stderr")
+        # Said in the window too: a message over it.
+        title = h.window_name(win)
+        zh.wait_until(lambda: [w for w, name in h.windows() if w != win and name == title],
+                      what="the message")
+        # The home tab is still there, at its address: F1 only shows it.
+        mark = h.server.mark()
+        h.key(win, "F1")
+        h.server.expect_no_request("/home", duration=1.5, since=mark)
+        # ... which proves something only while the window takes keys: F4 opens a section.
+        h.key(win, "F4")
+        h.server.wait_for_request("/explore", since=mark)
+        self.assertEqual(h.stop(), 0)
+
 
 if __name__ == "__main__":
     zh.main()

@@ -200,6 +200,30 @@ class SecondStart(Case):
         h.server.wait_for_report("/notifications", since=mark)
         self.assertEqual(h.stop(), 0)
 
+    def test_second_start_says_why_when_the_first_does_not_answer(self):
+        h = self.h
+        self.start_with_user()
+        h.server.wait_for_report("/home", kind="painted")
+        win = self.main_window()
+        h.proc.send_signal(signal.SIGSTOP)  # a hung first
+        try:
+            second = subprocess.Popen([h.exe], cwd=h.dir, env=h.env({"TMPDIR": h.dir}),
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            # Said in a message the user sees, then the second ends with an error.
+            box = zh.wait_until(lambda: h._xdo("search", "--onlyvisible", "--pid", second.pid,
+                                               check=False).split(), 20, "the message")[0]
+            h.key(box, "Return")
+            _, err = second.communicate(timeout=20)
+        finally:
+            h.proc.send_signal(signal.SIGCONT)
+        self.assertEqual(second.returncode, 1)
+        self.assertIn("ZAB は既に起動していますが、応答がありません", err.decode())
+        # The first, answering again, goes on as before.
+        mark = h.server.mark()
+        h.key(win, "F3")
+        h.server.wait_for_report("/notifications", since=mark)
+        self.assertEqual(h.stop(), 0)
+
     def test_crashed_first_does_not_block_the_next(self):
         h = self.h
         self.start_with_user()
@@ -256,8 +280,8 @@ class SettingsFileAbuse(Case):
         # Ten megabytes: the user id at its head, then filler.
         filler = ("[Filler]\r\n" + "k=" + "x" * 1000 + "\r\n").encode("utf-16-le") * 5000
         cases = [
-            # name, file, user id readable
-            ("random bytes", noise, False),
+            # name, file, user id readable (None: not text, the file cannot be read)
+            ("random bytes", noise, None),
             ("random bytes after a byte-order mark", zh.BOM + noise, False),
             ("ten megabytes", settings_with_user(filler), True),
             ("odd length after a byte-order mark", settings_with_user(b"\x41"), True),
@@ -273,6 +297,11 @@ class SettingsFileAbuse(Case):
                     h.key(dialog, "Escape")
                 else:
                     h.server.wait_for_report("/home", since=mark)
+                if user is None:
+                    # Said at the start and at the end, and never written over.
+                    self.answer_unreadable_settings()
+                    self.assertEqual(h.settings_bytes(), raw)
+                    continue
                 win = self.main_window()
                 h.close(win)
                 self.assertEqual(h.wait_exit(timeout=30), 0)
@@ -288,6 +317,29 @@ class SettingsFileAbuse(Case):
                 if name.startswith("odd"):
                     self.assertEqual(settings["Mine"]["Own"], "1")
 
+    def answer_unreadable_settings(self, close=True):
+        """The message of the start about the settings file that could not be
+        read, answered; then (close) the window closed and the message of the
+        end answered. Returns the main window."""
+        h = self.h
+        said = h.stderr_text().count("設定ファイルを読み込めませんでした")
+        # The message has the main window's title: it is the smaller of the two.
+        shown = zh.wait_until(lambda: (lambda ws: ws if len(ws) == 2 else None)(
+            h.windows(MAIN_TITLE)), what="the message beside the window")
+        box = min((w for w, _ in shown), key=lambda w: h.window_geometry(w)[2])
+        h.key(box, "Return")
+        h.wait_for_window_gone(box)
+        win = self.main_window()
+        if close:
+            h.close(win)
+            box = self.other_window(MAIN_TITLE)
+            self.assertTrue(h.running)
+            h.key(box, "Return")
+            self.assertEqual(h.wait_exit(timeout=30), 0)
+            h.kill()
+            self.assertEqual(h.stderr_text().count("設定ファイルを読み込めませんでした"), said + 1)
+        return win
+
     def test_settings_file_that_cannot_be_written(self):
         h = self.h
         h.make_cache()
@@ -302,17 +354,14 @@ class SettingsFileAbuse(Case):
                 # Nothing readable: a first run, cancelled.
                 dialog = h.wait_for_window(DIALOG_TITLE, main=False)
                 h.key(dialog, "Escape")
-                win = self.main_window()
                 if closed_by == "close box":
-                    h.close(win)
                     # The failure is reported; the program ends once it has been read.
-                    box = self.other_window(MAIN_TITLE)
-                    self.assertTrue(h.running)
-                    h.key(box, "Return")
+                    self.answer_unreadable_settings()
                 else:
                     # Nobody to read a message: the failure goes to the log only.
+                    self.answer_unreadable_settings(close=False)
                     h.terminate()
-                self.assertEqual(h.wait_exit(timeout=30), 0)
+                    self.assertEqual(h.wait_exit(timeout=30), 0)
                 self.assertIn("設定ファイル", h.stderr_text()[log_start:])
                 h.kill()
                 self.assertTrue(os.path.isdir(h.settings_path))

@@ -54,6 +54,13 @@ class Installed(unittest.TestCase):
         self.installed = set(INSTALLED)
         if os.path.exists(os.path.join(self.build, "qtwebengine_dictionaries", "en-US.bdic")):
             self.installed.add("lib/zab/qtwebengine_dictionaries/en-US.bdic")
+        # Before anything is built: a test that cannot check everything says so
+        # up front (and fails under CI) rather than half-way.
+        missing = [t for t in ("appstreamcli", "desktop-file-validate", "cpack", "dpkg-deb")
+                   if shutil.which(t) is None]
+        if missing:
+            self.skipTest(f"missing: {', '.join(missing)} (packages appstream, "
+                          "desktop-file-utils, cmake, dpkg)")
         # The manual page when the build could make one.
         if os.path.exists(os.path.join(self.build, "ZAB.1.gz")):
             self.installed.add("share/man/man1/zab.1.gz")
@@ -69,8 +76,6 @@ class Installed(unittest.TestCase):
                              (s, s))
         for tool, name in (("appstreamcli", f"share/metainfo/{APP_ID}.metainfo.xml"),
                            ("desktop-file-validate", "share/applications/zab.desktop")):
-            if shutil.which(tool) is None:
-                self.skipTest(f"{tool} missing")
             args = ["validate", "--no-net"] if tool == "appstreamcli" else []
             run([tool, *args, os.path.join(prefix, name)])
         # The launcher reaches the program, which answers without a display.
@@ -80,8 +85,6 @@ class Installed(unittest.TestCase):
                         .startswith("ZAB 0.43\nQt "))
 
     def test_debian_package(self):
-        if shutil.which("cpack") is None or shutil.which("dpkg-deb") is None:
-            self.skipTest("cpack or dpkg-deb missing")
         run(["cpack", "-G", "DEB", "-B", self.tmp, "--config",
              os.path.join(self.build, "CPackConfig.cmake")])
         arch = run(["dpkg", "--print-architecture"]).strip()

@@ -192,6 +192,89 @@ class Permissions(zh.ZabTestCase):
                     h.server.wait_for_request("/home", since=keyed, timeout=5)
                     self.assertEqual(h.stop(), 0)
 
+    def block_in_prompt(self):
+        """Answers the load's question of ASKING_PAGE with the focused button (block)."""
+        h = self.h
+        prompt = h.wait_for_window(PROMPT)
+        time.sleep(GUARD)  # the buttons take no key at first
+        h.key(prompt, "Return")
+        answer = h.server.wait_for_report("/home", kind="permission", where=result_of("load"))
+        self.assertEqual(answer["data"]["result"], "denied")
+
+    def test_damaged_file_is_kept_aside_and_said_once(self):
+        h = self.h
+        h.server.set_page("/home", html=ASKING_PAGE)
+        os.makedirs(h.cache_dir)
+        damaged = b'{"version":1,"origins":{"https://x.com":{"notif'
+        path = os.path.join(h.cache_dir, "permissions.json")
+        with open(path, "wb") as f:
+            f.write(damaged)
+        self.start()
+        self.block_in_prompt()
+        aside = [n for n in os.listdir(h.cache_dir) if n.startswith("permissions.json.broken-")]
+        self.assertEqual(len(aside), 1)
+        with open(os.path.join(h.cache_dir, aside[0]), "rb") as f:
+            self.assertEqual(f.read(), damaged)
+        said = "サイトの許可のファイルが壊れていたため、" + os.path.join(h.cache_dir, aside[0])
+        self.assertIn(said, h.stderr_text())
+        self.assertEqual(self.remembered(), {"https://x.com": {"notifications": "block"}})
+        self.assertEqual(h.stop(), 0)
+        # Once: the next start finds a good file.
+        self.start()
+        h.wait_for_window(MAIN, main=True)
+        self.assertEqual(h.stop(), 0)
+        self.assertEqual(h.stderr_text().count("サイトの許可のファイル"), 1)
+
+    def test_answer_that_cannot_be_written_is_said(self):
+        h = self.h
+        h.server.set_page("/home", html=ASKING_PAGE)
+        # In the file's place a folder: it can be neither read nor replaced.
+        os.makedirs(os.path.join(h.cache_dir, "permissions.json"))
+        self.start()
+        self.block_in_prompt()
+        zh.wait_until(lambda: "サイトの許可を保存できませんでした: " in h.stderr_text(),
+                      what="the failed write on stderr")
+        self.assertIn("サイトの許可のファイルを読み込めません", h.stderr_text())
+        # Still answered for this run: asked again, refused without a prompt.
+        win = self.main_window()
+        mark = h.server.mark()
+        h.click(win, 300, 300)
+        answer = h.server.wait_for_report("/home", kind="permission", since=mark)
+        self.assertEqual(answer["data"]["result"], "denied")
+        self.assertEqual(h.windows("サイトの許可"), [])
+        self.assertTrue(os.path.isdir(os.path.join(h.cache_dir, "permissions.json")))
+        self.assertEqual(h.stop(), 0)
+
+    def test_refused_notification_is_said_once(self):
+        h = self.h
+        os.makedirs(h.cache_dir, exist_ok=True)
+        with open(os.path.join(h.cache_dir, "permissions.json"), "w") as f:
+            json.dump({"version": 1, "origins": {"https://x.com": {"notifications": "allow"}}}, f)
+        # Two notifications, both turned down by the desktop.
+        h.server.set_page("/notifications", html=zh.html_page("(2) 通知 / X", "", """<script>
+window.addEventListener('load', function () {
+  Notification.requestPermission().then(function (result) {
+    __harnessReport('permission', result);
+    new Notification('一つ目', {tag: 'a'});
+    setTimeout(function () { new Notification('二つ目', {tag: 'b'}); }, 300);
+  });
+});
+</script>"""))
+        with notifybus.PrivateBus() as bus:
+            service = bus.start_service(refuse=True)
+            self.start("00100000", env=bus.env())
+            zh.wait_until(lambda: len(service.calls("Notify refused")) == 2, what="two refusals")
+            said = ("デスクトップの通知サービスが通知を受け付けませんでした: "
+                    f"{notifybus.REFUSED_ERROR}: no notifications now")
+            zh.wait_until(lambda: said in h.stderr_text(), what="the refusal on stderr")
+            # The window goes on working.
+            win = self.main_window()
+            keyed = h.server.mark()
+            h.key(win, "F1")
+            h.server.wait_for_request("/home", since=keyed, timeout=5)
+            self.assertEqual(h.stop(), 0)
+            self.assertEqual(h.stderr_text().count("デスクトップの通知"), 1)
+
 
 if __name__ == "__main__":
     zh.main()

@@ -3,6 +3,8 @@ script asks on its own (with a notice in the tab that opens the address once),
 one window for one click, and never a page of its own for data: or blob:
 addresses."""
 
+import time
+
 import zabharness as zh
 
 MAIN = "ver 0.43"
@@ -110,6 +112,45 @@ class Popups(zh.ZabTestCase):
                                    duration=2.0, since=mark)
         self.assertEqual(h.opened(), [["https://x.com/one?n=0"]])
         self.assertEqual(h.server.find_requests(lambda r: r.bare_path.startswith(("/one", "/flood"))), [])
+        self.assertEqual(h.stop(), 0)
+
+    def test_clicks_closer_than_a_quarter_second_open_one_window(self):
+        """Two clicks of the user, each allowed a window: the second is taken
+        as part of the first (a flood) when it comes within 250 ms."""
+        h = self.h
+        h.make_cache()
+        h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "10000000",
+                                     "UseOSBrowser": 1}})
+        h.server.set_page("/home", html=zh.html_page("Home / X", f"""
+<div id="two" style="{BLOCK_STYLE}">two</div>
+<script>
+var clicks = 0;
+document.getElementById('two').addEventListener('click', function () {{
+  clicks++;
+  window.open('/two?n=' + clicks);
+  __harnessReport('block-click', clicks);
+}});
+</script>"""))
+        h.start()
+        h.server.wait_for_report("/home", kind="painted")
+        win = h.wait_for_window(MAIN, main=True)
+        x, y = block_centre(0)
+        clicks = 0
+        for apart_ms, windows in ((100, 1), (400, 2)):
+            with self.subTest(apart_ms=apart_ms):
+                before = len(h.opened())
+                mark = h.server.mark()
+                h._xdo("mousemove", "--window", win, x, y,
+                       "click", "--repeat", 2, "--delay", apart_ms, 1)
+                clicks += 2
+                # Both clicks reached the page, each with the user's activation.
+                h.server.wait_for_report("/home", kind="block-click", since=mark,
+                                         where=lambda r, n=clicks: r["data"] == n)
+                zh.wait_until(lambda: len(h.opened()) >= before + windows, 10,
+                              "the windows handed to the browser")
+                time.sleep(1.0)  # time for a window too many
+                self.assertEqual(len(h.opened()) - before, windows, h.opened())
+                time.sleep(0.3)  # clear of the guard before the next pair
         self.assertEqual(h.stop(), 0)
 
 

@@ -4,6 +4,8 @@ opener, so its message reaches the page and window.close() closes it; a
 popup without a click stays blocked, ordinary new-window links still follow
 UseOSBrowser, and the popup goes with the main window."""
 
+import time
+
 import zabharness as zh
 
 MAIN = "ver 0.43"

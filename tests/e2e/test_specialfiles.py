@@ -23,12 +23,12 @@ class SpecialFiles(zh.ZabTestCase):
         self.assertIn("名前付きパイプ", h.stderr_text())
         h.key(dialog, "Escape")
         win = h.wait_for_window(MAIN_TITLE, main=True)
+        # Settings it could not read are not replaced: said in a message at
+        # the start, which closes with the window.
+        zh.wait_until(lambda: next((w for w, n in h.windows() if MAIN_TITLE in n
+                                    and w != h.main_window), None),
+                      30, "the message", interval=0.1, alive=h._check_alive)
         h.close(win)
-        # Settings it could not read are not replaced: said in a message.
-        box = zh.wait_until(lambda: next((w for w, n in h.windows() if MAIN_TITLE in n
-                                          and w != h.main_window), None),
-                            30, "the message", interval=0.1, alive=h._check_alive)
-        h.key(box, "Return")
         self.assertEqual(h.wait_exit(timeout=30), 0)
         self.assertTrue(stat.S_ISFIFO(os.lstat(h.settings_path).st_mode))
 

@@ -6,7 +6,8 @@ from seconds and minutes to what a test can afford."""
 import time
 
 import zabharness as zh
-from test_badge import MAIN_TITLE, tab_strip_end
+from test_badge import GREY, LED_X, LED_Y, LIME, MAIN_TITLE, TITLE_POLLER, tab_strip_end
+from test_hardening import renderers
 
 TAB_ROW_Y = 45
 
@@ -117,8 +118,12 @@ class HiddenTabsSleep(zh.ZabTestCase):
         win = h.wait_for_window(MAIN_TITLE)
 
         def discard():
-            wait_ticks_stop(h, "/alice", quiet=2.0)
-            time.sleep(5)  # past the discard delay
+            # A discarded page's renderer ends (a frozen one keeps running); the
+            # engine may start a spare one meanwhile, so look for one that went.
+            running = renderers(h)
+            self.assertGreaterEqual(len(running), 2)
+            zh.wait_until(lambda: running - renderers(h), 30,
+                          "the hidden tab's renderer to end", interval=0.2, alive=h._check_alive)
 
         discard()
         mark = h.server.mark()
@@ -133,6 +138,7 @@ class HiddenTabsSleep(zh.ZabTestCase):
         h.server.wait_for_report("/home", kind="visibility", since=mark,
                                  where=lambda r: r["data"] == "visible")
         discard()
+        self.assertEqual(len(h.server.find_requests("/alice", since=mark)), 1)
         self.assertEqual(h.stop(), 0)
         self.assertEqual(h.read_settings()["ZoomStep"]["TAB02_ZStep"], "9")
 

@@ -57,6 +57,8 @@ from dataclasses import dataclass, field
 DEFAULT_TIMEOUT = 30.0
 # How long a graceful close may take before the harness escalates.
 CLOSE_TIMEOUT = 20.0
+# The same for the close at the end of a test that left the program running.
+END_TIMEOUT = 5.0
 X_HOSTS = ("x.com", "www.google.com")
 
 # Set by main() from the command line: the executable under test.
@@ -69,6 +71,26 @@ class HarnessTimeout(AssertionError):
 
 class ProgramDied(AssertionError):
     """The program under test ended while a test was still waiting on it."""
+
+
+class ProgramEndedBadly(AssertionError):
+    """The program crashed, was ended by a signal, exited when nobody asked it
+    to, or left a crash report on stderr: found when a test ends."""
+
+
+# Lines of stderr that report a crash: the engine's signal handler and
+# CHECK/FATAL logs, Qt's assertions, the C++ runtime, sanitizers, the shell.
+CRASH_PATTERNS = (
+    r"Received signal \d+",
+    r"\bSIG(SEGV|ABRT|BUS|ILL|FPE|TRAP)\b",
+    r"Segmentation fault",
+    r"\bASSERT\b",
+    r":FATAL:",
+    r"Check failed",
+    r"terminate called",
+    r"AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error:",
+    r"core dumped",
+)
 
 
 def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="condition", interval=0.05,
@@ -877,8 +899,10 @@ class StandIn:
         since = since or self.mark()
         try:
             req = self.wait_for_request(path, duration, host, method, since)
-        except (HarnessTimeout, ProgramDied):
+        except HarnessTimeout:
             return
+        # ProgramDied goes on: a program that died loads nothing, which
+        # proves nothing.
         raise AssertionError(f"unexpected request {req}")
 
     def find_reports(self, path=None, kind="load", since=None, where=None):
@@ -1121,6 +1145,13 @@ class Harness:
         self._stdout = self._stderr = None
         self._server_dump = ""
         self.kept = None  # folder of the artefacts of a failed run
+        # How the program ended: problems found on the way, signals and
+        # stderr lines a test declared as intended (see check_end()).
+        self._exit_seen = True
+        self._exit_asked = False  # the main window was closed or a signal sent
+        self.end_problems: list[str] = []
+        self.allowed_signals: set[int] = set()
+        self.allowed_stderr: list[str] = []
         self.wm: WindowManager | None = None
         self.dir = tempfile.mkdtemp(prefix=f"zab-e2e-{self.name}-")
         try:
@@ -1162,6 +1193,13 @@ class Harness:
         return self
 
     def __exit__(self, exc_type, exc, tb):
+        try:
+            if exc_type is None:
+                self.check_end()
+        except ProgramEndedBadly:
+            self.shutdown(screenshot=True)
+            self.finish(failed=True)
+            raise
         self.shutdown(screenshot=exc_type is not None)
         self.finish(failed=exc_type is not None)
         return False
@@ -1242,6 +1280,8 @@ class Harness:
         self._stdout = open(self.stdout_path, "ab")
         self._stderr = open(self.stderr_path, "ab")
         self.main_window = None
+        self._exit_seen = False
+        self._exit_asked = False
         self.proc = subprocess.Popen([self.exe, *args], cwd=self.dir, env=self.env(env),
                                      stdin=subprocess.DEVNULL, stdout=self._stdout,
                                      stderr=self._stderr, start_new_session=True)
@@ -1268,7 +1308,8 @@ class Harness:
         return {p for p in pids if p in table and table[p][2] != "Z"}
 
     def _check_alive(self):
-        if self.proc is not None and self.proc.poll() is not None:
+        # Once a test has waited for the end, the end is no surprise.
+        if self.proc is not None and not self._exit_seen and self.proc.poll() is not None:
             raise ProgramDied(f"the program ended with code {self.proc.returncode}; "
                               f"{_Display.problem() or ''}\n"
                               f"stderr ends with:\n{self.stderr_tail()}")
@@ -1291,13 +1332,80 @@ class Harness:
         if self.proc is None:
             raise RuntimeError("not started")
         try:
-            return self.proc.wait(timeout)
+            rc = self.proc.wait(timeout)
         except subprocess.TimeoutExpired as e:
             raise HarnessTimeout(f"the program did not exit within {timeout:g}s") from e
+        self._note_exit(rc)
+        return rc
+
+    # How the program ended
+
+    def allow_signal(self, sig):
+        """Declares that the program is meant to die of `sig` in this test
+        (a signal the test sends itself), which check_end() then accepts."""
+        self.allowed_signals.add(int(sig))
+
+    def allow_stderr(self, pattern):
+        """Declares stderr lines matching the regular expression `pattern` as
+        intended (a crash the test provokes), so that check_end() passes them."""
+        self.allowed_stderr.append(pattern)
+
+    def _note_exit(self, rc):
+        """Records an exit the test waited for: death by a signal is a fault
+        unless declared (allow_signal); the exit code is the test's to check."""
+        self._exit_seen = True
+        if rc is not None and rc < 0 and -rc not in self.allowed_signals:
+            name = signal.Signals(-rc).name if -rc in signal.valid_signals() else str(-rc)
+            self.end_problems.append(f"the program died of {name}")
+
+    def _note_unseen_exit(self):
+        """The program has ended without the test waiting for it: a crash or an
+        exit nobody asked for."""
+        if self.proc is None or self._exit_seen:
+            return
+        rc = self.proc.poll()
+        if rc is None:
+            return
+        if self._exit_asked:
+            self._note_exit(rc)
+            return
+        self._exit_seen = True
+        how = (f"of {signal.Signals(-rc).name}" if rc < 0 and -rc in signal.valid_signals()
+               else f"with code {rc}")
+        if rc < 0 and -rc in self.allowed_signals:
+            return
+        self.end_problems.append(f"the program ended by itself {how} while the test "
+                                 "did not expect it")
+
+    def crash_lines(self):
+        """Lines of stderr that report a crash, less those declared intended."""
+        found = []
+        for line in self.stderr_text().splitlines():
+            if any(re.search(p, line) for p in CRASH_PATTERNS) and \
+                    not any(re.search(p, line) for p in self.allowed_stderr):
+                found.append(line)
+        return found
+
+    def check_end(self):
+        """Fails (ProgramEndedBadly) when the program crashed, died of a
+        signal, ended when the test did not expect it, or reported a crash on
+        stderr. ZabTestCase calls it after every test; a program still running
+        is fine here (the cleanup ends it)."""
+        self._note_unseen_exit()
+        problems = list(self.end_problems)
+        lines = self.crash_lines()
+        if lines:
+            problems.append("crash report on stderr:\n  " + "\n  ".join(lines[:20]))
+        if problems:
+            self.end_problems = []  # reported once
+            self.allowed_stderr.append(".*")
+            raise ProgramEndedBadly("; ".join(problems) + "\nstderr ends with:\n"
+                                    + self.stderr_tail())
 
     def terminate(self):
         """SIGTERM to the program itself (not its engine processes)."""
         if self.running:
+            self._exit_asked = True
             self.proc.send_signal(signal.SIGTERM)
 
     def close(self, win=None):
@@ -1305,6 +1413,8 @@ class Harness:
         win = win or self.main_window
         if win is None:
             raise RuntimeError("no window known; call wait_for_window first")
+        if win == self.main_window:
+            self._exit_asked = True
         send_delete_window(self.display, win)
 
     def stop(self, timeout=CLOSE_TIMEOUT):
@@ -1312,6 +1422,7 @@ class Harness:
         then SIGTERM, then kill. Returns the exit code, None if it had to be killed."""
         if self.proc is None:
             return None
+        self._note_unseen_exit()
         rc = self.proc.poll()
         if rc is None and self.main_window is not None:
             try:
@@ -1325,6 +1436,7 @@ class Harness:
                 rc = self.proc.wait(timeout)
             except subprocess.TimeoutExpired:
                 rc = None
+        self._note_exit(rc)
         self.kill()
         return rc
 
@@ -1332,6 +1444,8 @@ class Harness:
         """Kills the program and everything it started (engine processes included)."""
         if self.proc is None:
             return
+        self._note_unseen_exit()
+        self._exit_seen = True
         kill_tree(self.proc.pid, spare=_Display.spare(), env_entry=f"HOME={self.home}")
         try:
             self.proc.wait(5)
@@ -1475,6 +1589,13 @@ class Harness:
         """Calls of xdg-open so far, each a list of its arguments."""
         return [line.split("\t") for line in _read_text(self.opened_log).splitlines()]
 
+    def fail_system_browser(self, code=3):
+        """Makes the stand-in of the system's browser log each call and then
+        fail with `code`, as an xdg-open that finds no browser does (0 makes it
+        work again)."""
+        with open(os.path.join(self.bin, "xdg-open"), "w") as f:
+            f.write(_XDG_OPEN.format(log=self.opened_log) + f"exit {int(code)}\n")
+
     def wait_for_opened(self, url, timeout=DEFAULT_TIMEOUT):
         """Waits until xdg-open was called with `url`."""
         wait_until(lambda: any(url in call for call in self.opened()), timeout,
@@ -1550,6 +1671,18 @@ class ZabTestCase(unittest.TestCase):
     def setUp(self):
         self.h = Harness(name=self.id().split(".", 1)[-1], **self.harness_options())
         self.addCleanup(self._shutdown)
+        # Runs first (cleanups go last in, first out): how did the program end?
+        self.addCleanup(self._check_end)
+
+    def _check_end(self):
+        h = getattr(self, "h", None)
+        if h is None:
+            return
+        # A program the test left running is ended in order, as a user would,
+        # so that a crash on the way out fails this test too.
+        if h.running and h.main_window is not None and not self._failed():
+            h.stop(timeout=END_TIMEOUT)
+        h.check_end()
 
     def _shutdown(self):
         # The screen is worth keeping only when the test has failed.
@@ -1583,7 +1716,28 @@ def main():
         print(f"usage: {sys.argv[0]} <path to ZAB> [unittest options]", file=sys.stderr)
         sys.exit(2)
     EXE = os.path.abspath(sys.argv[1])
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    prog = unittest.main(argv=[sys.argv[0], *sys.argv[2:]], exit=False)
+    sys.exit(exit_code(prog.result))
+
+
+# CTest's SKIP_RETURN_CODE of the test files.
+SKIP_EXIT = 77
+
+
+def exit_code(result):
+    """0 when everything ran and passed; SKIP_EXIT when something was skipped
+    (CTest shows it as skipped), except under CI (CI=true), where every check
+    must run and a skip fails the run."""
+    if not result.wasSuccessful():
+        return 1
+    if result.skipped:
+        why = "; ".join(f"{test.id()}: {reason}" for test, reason in result.skipped)
+        if os.environ.get("CI") == "true":
+            print(f"FAIL: skipped under CI: {why}", file=sys.stderr)
+            return 1
+        print(f"SKIPPED: {why}", file=sys.stderr)
+        return SKIP_EXIT
+    return 0
 
 
 if __name__ == "__main__":

@@ -3,13 +3,15 @@
 // folder and nothing else.
 
 #include "main/tdownloadsview.h"
+#include "tests/util/urlcatcher.h"
 #include "webview/twvdownloadmanager.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,11 +19,7 @@
 
 class TestDownloadsView : public QObject {
     Q_OBJECT
-public slots:
-    void Opened(const QUrl &url) { FOpened << url; }
-
-private:
-    QList<QUrl> FOpened;
+    UrlCatcher catcher;
 
     static QString Text(QWidget *row, const char *name)
     {
@@ -53,12 +51,8 @@ private:
     };
 
 private slots:
-    void init()
-    {
-        FOpened.clear();
-        QDesktopServices::setUrlHandler("file", this, "Opened");
-    }
-    void cleanup() { QDesktopServices::unsetUrlHandler("file"); }
+    void init() { catcher.Clear(); }
+    void cleanup() { catcher.SetEnd("exit 0"); }
 
     void showsEachOutcome()
     {
@@ -109,16 +103,33 @@ private slots:
 
         QTest::mouseClick(Button(view.Row(id), "open"), Qt::LeftButton);
         QTest::mouseClick(Button(view.Row(id), "folder"), Qt::LeftButton);
-        QCOMPARE(FOpened, QList<QUrl>({QUrl::fromLocalFile(folder + "/a.txt"),
-                                       QUrl::fromLocalFile(folder)}));
+        QCOMPARE(catcher.Opened(2), QStringList({QUrl::fromLocalFile(folder + "/a.txt").toString(),
+                                                 QUrl::fromLocalFile(folder).toString()}));
 
         // The file was swapped for a link to somewhere else: nothing leaves.
         QVERIFY(QFile::remove(folder + "/a.txt"));
         QVERIFY(QFile::link("/etc/hostname", folder + "/a.txt"));
-        FOpened.clear();
+        catcher.Clear();
         QTest::mouseClick(Button(view.Row(id), "open"), Qt::LeftButton);
         QTest::mouseClick(Button(view.Row(id), "folder"), Qt::LeftButton);
-        QCOMPARE(FOpened, QList<QUrl>());
+        QCOMPARE(catcher.Opened(), QStringList());
+    }
+
+    // The system could not open the file: said over the window, the file kept.
+    void failedOpenIsSaid()
+    {
+        Fixture f;
+        f.window.show();
+        const int id = f.Saved("b.txt", 1);
+        catcher.SetEnd("exit 2");
+        QTest::mouseClick(Button(f.view.Row(id), "open"), Qt::LeftButton);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = f.window.findChild<QMessageBox *>()));
+        QCOMPARE(box->text(), QStringLiteral("ファイルを開くプログラムを起動できませんでした: "
+                                             "xdg-open が終了コード 2 で終わりました"));
+        QVERIFY(box->isVisible() && !box->isModal());
+        QCOMPARE(catcher.Opened(1), QStringList{QUrl::fromLocalFile(f.folder + "/b.txt").toString()});
+        QVERIFY(QFile::exists(f.folder + "/b.txt"));
     }
 
     void runnableFileIsKeptOnlyWhenTheUserSaysSo_data()

@@ -6,6 +6,7 @@
 #include "main/tedgsheet.h"
 #include "main/tpopupnotice.h"
 #include "settings/zabopst.h"
+#include "tests/util/urlcatcher.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvpage.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <QBuffer>
 #include <QMenu>
-#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -53,19 +53,11 @@ public:
     }
 };
 
-class SystemBrowser : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-public slots:
-    void open(const QUrl &url) { opened << url.toString(); }
-};
-
 class TestTEDGSheet : public QObject {
     Q_OBJECT
     QTemporaryDir dataDir;
     PageServer server;
-    SystemBrowser systemBrowser;
+    UrlCatcher systemBrowser;
     QTabWidget pages;
 
     TEDGSheet *newSheet(int tabIdx = -1)
@@ -92,9 +84,6 @@ private slots:
         ZoomStepList->SetCount(9);
         for (int i = 0; i < 9; ++i)
             ZoomStepList->SetItems(i, -1);
-        QDesktopServices::setUrlHandler("http", &systemBrowser, "open");
-        QDesktopServices::setUrlHandler("https", &systemBrowser, "open");
-        QDesktopServices::setUrlHandler("file", &systemBrowser, "open");
         pages.resize(640, 480);
         pages.show();
     }
@@ -104,7 +93,7 @@ private slots:
         Options = TOption();
         server.log.clear();
         server.pages.clear();
-        systemBrowser.opened.clear();
+        systemBrowser.Clear();
     }
 
     void cleanup()
@@ -116,9 +105,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("file");
         delete GlobalWebView2Loader;
     }
 
@@ -257,7 +243,7 @@ private slots:
             QCOMPARE(sheet->WindowParent()->y(), sheet->PopupNotice()->height());
             QTest::qWait(300);
             QCOMPARE(adHocSpy.count(), 0);
-            QCOMPARE(systemBrowser.opened, QStringList());
+            QCOMPARE(systemBrowser.Opened(), QStringList());
             sheet->PopupNotice()->OpenButton()->click();
             QVERIFY(sheet->PopupNotice()->isHidden());
             QCOMPARE(sheet->WindowParent()->y(), 0);
@@ -267,10 +253,10 @@ private slots:
             QCOMPARE(adHocSpy.at(0).at(0).toString(), adHoc);
         }
         if (!system.isEmpty())
-            QTRY_COMPARE(systemBrowser.opened, QStringList{system});
+            QCOMPARE(systemBrowser.Opened(1), QStringList{system});
         QTest::qWait(500);
         QCOMPARE(adHocSpy.count(), adHoc.isEmpty() ? 0 : 1);
-        QCOMPARE(systemBrowser.opened, system.isEmpty() ? QStringList() : QStringList{system});
+        QCOMPARE(systemBrowser.Opened(), system.isEmpty() ? QStringList() : QStringList{system});
         QCOMPARE(pages.count(), 1); // the engine opened no window of its own
         if (clicked)
             QVERIFY(sheet->PopupNotice()->isHidden());

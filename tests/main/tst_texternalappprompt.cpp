@@ -10,7 +10,7 @@
 
 class TestTExternalAppPrompt : public QObject {
     Q_OBJECT
-    UrlCatcher catcher{{"mailto", "foo", "file", "data", "https"}};
+    UrlCatcher catcher;
     QWidget window;
 
 private slots:
@@ -18,7 +18,7 @@ private slots:
     void init()
     {
         Options = TOption();
-        catcher.opened.clear();
+        catcher.Clear();
     }
     void cleanup()
     {
@@ -48,13 +48,13 @@ private slots:
         QCOMPARE(prompt->escapeButton(), prompt->defaultButton());
         // A second request while the question is open is not asked.
         QVERIFY(!TExternalAppPrompt::Ask(&window, QUrl("mailto:other@example.com")));
-        QCOMPARE(catcher.opened, QStringList());
+        QCOMPARE(catcher.Opened(), QStringList());
         if (yes)
             prompt->OpenButton()->click();
         else
             QTest::keyClick(prompt, Qt::Key_Escape);
         QTRY_VERIFY(!TExternalAppPrompt::Current());
-        QCOMPARE(catcher.opened, yes ? QStringList{url} : QStringList());
+        QCOMPARE(catcher.Opened(yes ? 1 : 0), yes ? QStringList{url} : QStringList());
     }
 
     void nothingAsked_data()
@@ -72,7 +72,7 @@ private slots:
         QFETCH(int, useOSBrowser);
         Options.UseOSBrowser = useOSBrowser;
         QVERIFY(!TExternalAppPrompt::Ask(&window, QUrl(url)));
-        QCOMPARE(catcher.opened, QStringList());
+        QCOMPARE(catcher.Opened(), QStringList());
     }
 
     void settingChangedWhileAskingSendsNothing()
@@ -82,7 +82,7 @@ private slots:
         Options.UseOSBrowser = 2;
         prompt->OpenButton()->click();
         QTRY_VERIFY(!TExternalAppPrompt::Current());
-        QCOMPARE(catcher.opened, QStringList());
+        QCOMPARE(catcher.Opened(), QStringList());
     }
 };
 

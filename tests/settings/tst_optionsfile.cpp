@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "settingsbytes.h"
+#include "tests/util/unprivileged.h"
 #include <QWidget>
 
 #include <csignal>
@@ -128,6 +129,8 @@ private slots:
     void handWrittenFileWithoutBomSurvivesSave();
     void damagedFile_data();
     void damagedFile();
+    void unreadableFileIsNeverWrittenOver_data();
+    void unreadableFileIsNeverWrittenOver();
     void failedSave_data();
     void failedSave();
     void declaredFunctionsUseTheFileBesideTheProgram();
@@ -343,7 +346,6 @@ void TstOptionsFile::damagedFile_data()
     Generator.fillRange(reinterpret_cast<quint32 *>(Random.data()), Random.size() / 4);
 
     QTest::newRow("odd length after BOM") << Valid + 'x' << qint64(0) << QStringLiteral("kept");
-    QTest::newRow("random bytes") << Random << qint64(0) << QString();
     QTest::newRow("random after BOM") << QByteArray("\xFF\xFE", 2) + Random << qint64(0) << QString();
     QTest::newRow("huge") << Valid + QByteArray("\r\0\n\0", 4) << (qint64(3) << 30) << QStringLiteral("kept");
     // Junk lines inside a section are carried over; expanded to UTF-16 they
@@ -376,6 +378,66 @@ void TstOptionsFile::damagedFile()
     QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("UserID"), QStringLiteral("?")), user);
     QCOMPARE(Ini.ReadInteger(QStringLiteral("MFORM"), QStringLiteral("Width"), 0), 800);
     QVERIFY(QFileInfo(FPath).size() < TIniFile::MaxFileSize);
+}
+
+void TstOptionsFile::unreadableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readProtected");
+    QTest::addColumn<QString>("reason");
+
+    const QString Text = QStringLiteral("[Option]\r\nUserID=alice\r\n");
+    QByteArray Random(4096, '\0');
+    QRandomGenerator Generator(20240607);
+    Generator.fillRange(reinterpret_cast<quint32 *>(Random.data()), Random.size() / 4);
+    QStringEncoder BigEndian(QStringConverter::Utf16BE);
+    QStringEncoder LittleEndian(QStringConverter::Utf16LE);
+
+    QTest::newRow("no permission to read") << Utf16WithBom(Text) << true << "Permission denied";
+    const QString Encoding = QStringLiteral("文字コードを読み取れません");
+    QTest::newRow("random bytes") << Random << false << Encoding;
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF") + QByteArray(BigEndian.encode(Text))
+                                       << false << Encoding;
+    QTest::newRow("UTF-16 without byte-order mark") << QByteArray(LittleEndian.encode(Text)) << false
+                                                    << Encoding;
+    QTest::newRow("Shift_JIS") << QByteArray("[Option]\r\nUserID=\x83\x86\x81\x5B\x83\x55\r\n")
+                               << false << Encoding;
+}
+
+// A file that is there but cannot be read says why, gives the defaults, and
+// is never replaced by a save that would lose what it holds.
+void TstOptionsFile::unreadableFileIsNeverWrittenOver()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readProtected);
+    QFETCH(QString, reason);
+    QVERIFY(WriteBytes(FPath, bytes));
+    auto check = [&] {
+        QString Error;
+        QVERIFY(!LoadOptionsFrom(FForm, FPath, &Error));
+        QVERIFY2(Error.startsWith(QStringLiteral("設定ファイルを読み込めませんでした。\n") + FPath + "\n"),
+                 qPrintable(Error));
+        QVERIFY2(Error.contains(reason), qPrintable(Error));
+        QCOMPARE(Options.UserID, QString());
+        Options.UserID = QStringLiteral("bob"); // as a first run would set it
+        Error.clear();
+        QVERIFY(!SaveOptionsTo(FForm, FPath, &Error));
+        QVERIFY(Error.contains(reason));
+    };
+    if (readProtected) {
+        QFile::setPermissions(FPath, {});
+        // Root reads it all the same; the folder lets anyone replace the file.
+        QFile::setPermissions(FDir.path(), QFileDevice::Permissions(0x7777));
+        if (geteuid() == 0)
+            RunAsNobody(check);
+        else
+            check();
+        QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else {
+        check();
+    }
+    QCOMPARE(ReadBytes(FPath), bytes);
+    QCOMPARE(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZAB.ENV"});
 }
 
 void TstOptionsFile::failedSave_data()

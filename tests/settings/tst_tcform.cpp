@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -603,7 +604,7 @@ private slots:
         auto *clear = Find<QPushButton>(&form, "btPermClear");
         QCOMPARE(clear->text(), QStringLiteral("サイトの許可をすべて消去"));
         QVERIFY(!clear->isEnabled()); // nothing to forget without a store
-        form.SetSitePermissions(!store.IsEmpty(), [&store] { store.ForgetAll(); });
+        form.SetSitePermissions(!store.IsEmpty(), [&store](QString *) { return store.ForgetAll(); });
         QVERIFY(clear->isEnabled());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -619,8 +620,43 @@ private slots:
         QVERIFY(DifferingFields(before, Options).isEmpty());
 
         TCFORM again;
-        again.SetSitePermissions(!store.IsEmpty(), [&store] { store.ForgetAll(); });
+        again.SetSitePermissions(!store.IsEmpty(), [&store](QString *) { return store.ForgetAll(); });
         QVERIFY(!Find<QPushButton>(&again, "btPermClear")->isEnabled());
+    }
+
+    // Forgetting that could not reach the file is said, forgets nothing, and
+    // leaves the button for another try.
+    void failedForgettingIsSaidAndTheButtonStays()
+    {
+        QFile blocker(dir.filePath("notafolder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TPermissionStore store(dir.filePath("notafolder/permissions.json"));
+        store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true);
+        TCFORM form;
+        form.SetSitePermissions(!store.IsEmpty(), [&store](QString *error) {
+            const bool forgotten = store.ForgetAll();
+            *error = store.LastError();
+            return forgotten;
+        });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *clear = Find<QPushButton>(&form, "btPermClear");
+        QString said;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        answer.start(50);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY2(said.startsWith(QStringLiteral("サイトの許可を消去できませんでした: ")), qPrintable(said));
+        QVERIFY(said.contains(dir.filePath("notafolder/permissions.json")));
+        QVERIFY(clear->isEnabled());
+        QCOMPARE(store.Lookup(QUrl("https://x.com"), TPermissionKind::Notifications),
+                 TPermissionStore::Decision::Allow);
     }
 };
 

@@ -5,13 +5,16 @@
 #include "tests/util/urlcatcher.h"
 #include "util/openwithosbrowser.h"
 #include "webview/openwithsystemhandler.h"
+#include "util/systemopener.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
 
 #include <QTest>
 
 class TestOpenWithOSBrowser : public QObject {
     Q_OBJECT
-    UrlCatcher catcher{{"http", "https", "file", "ftp", "mailto", "tel", "javascript", "data",
-                        "blob", "view-source", "chrome", "smb", "x-custom"}};
+    UrlCatcher catcher;
 
     void addressTable()
     {
@@ -40,9 +43,9 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, toBrowser);
-        catcher.opened.clear();
-        QCOMPARE(OpenWithOSBrowser(url), toBrowser);
-        QCOMPARE(catcher.opened.size(), toBrowser ? 1 : 0);
+        catcher.Clear();
+        QCOMPARE(OpenWithOSBrowser(url) != nullptr, toBrowser);
+        QCOMPARE(catcher.Opened(toBrowser ? 1 : 0).size(), toBrowser ? 1 : 0);
     }
 
     void onlyOtherProgramsAddressesGoToTheSystem_data() { addressTable(); }
@@ -50,9 +53,60 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, toSystem);
-        catcher.opened.clear();
-        QCOMPARE(OpenWithSystemHandler(url), toSystem);
-        QCOMPARE(catcher.opened.size(), toSystem ? 1 : 0);
+        catcher.Clear();
+        QCOMPARE(OpenWithSystemHandler(url) != nullptr, toSystem);
+        QCOMPARE(catcher.Opened(toSystem ? 1 : 0).size(), toSystem ? 1 : 0);
+    }
+
+    // The hand-off answers with what became of it, not with "a program started".
+    void handOffTellsHowItWent_data()
+    {
+        QTest::addColumn<QByteArray>("end");      // of the fake xdg-open; "" none on PATH
+        QTest::addColumn<QByteArray>("browser");  // $BROWSER
+        QTest::addColumn<QString>("failure");     // "" when opened
+        QTest::addColumn<int>("atLeastMs");
+        QTest::newRow("opened") << QByteArray("exit 0") << QByteArray() << "" << 0;
+        QTest::newRow("helper fails") << QByteArray("exit 4") << QByteArray()
+                                      << "xdg-open が終了コード 4 で終わりました" << 0;
+        QTest::newRow("helper killed") << QByteArray("kill -9 $$") << QByteArray()
+                                       << "xdg-open が異常終了しました" << 0;
+        QTest::newRow("browser stays in front") << QByteArray("sleep 5") << QByteArray() << ""
+                                                << TSystemOpener::SettleMs;
+        QTest::newRow("no xdg-open") << QByteArray() << QByteArray()
+                                     << "xdg-open が見つかりません" << 0;
+        QTest::newRow("no xdg-open, $BROWSER") << QByteArray() << QByteArray("gone:/bin/true")
+                                               << "" << 0;
+        QTest::newRow("no xdg-open, $BROWSER fails") << QByteArray() << QByteArray("/bin/false")
+                                                     << "false が終了コード 1 で終わりました" << 0;
+    }
+    void handOffTellsHowItWent()
+    {
+        QFETCH(QByteArray, end);
+        QFETCH(QByteArray, browser);
+        QFETCH(QString, failure);
+        QFETCH(int, atLeastMs);
+        if (end.isEmpty())
+            catcher.Remove();
+        else
+            catcher.SetEnd(end);
+        qputenv("BROWSER", browser);
+        TSystemOpener *opener = TSystemOpener::Open(QUrl("https://x.com/a"));
+        QSignalSpy opened(opener, &TSystemOpener::Opened);
+        QSignalSpy failed(opener, &TSystemOpener::Failed);
+        QSignalSpy gone(opener, &QObject::destroyed);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QTest::qWaitFor([&] { return opened.size() + failed.size() > 0; }, 10000));
+        QVERIFY(clock.elapsed() >= atLeastMs * 9 / 10); // a timer may fire a little early
+        QCOMPARE(opened.size(), failure.isEmpty() ? 1 : 0);
+        QCOMPARE(failed.isEmpty() ? QString() : failed.at(0).at(0).toString(), failure);
+        if (atLeastMs == 0) // an opener whose helper has ended goes
+            QVERIFY(QTest::qWaitFor([&] { return !gone.isEmpty(); }, 5000));
+        QCOMPARE(opened.size() + failed.size(), 1); // one answer only
+        qunsetenv("BROWSER");
+        catcher.SetEnd("exit 0");
+        if (end.isEmpty())
+            catcher.Restore();
     }
 };
 

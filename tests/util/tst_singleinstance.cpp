@@ -7,7 +7,42 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
+
+// The first instance, answering from a thread of its own as another process would.
+class FirstInstance {
+public:
+    explicit FirstInstance(const QString &folder) : FInstance(new TSingleInstance(folder))
+    {
+        FThread.start();
+        FInstance->moveToThread(&FThread);
+    }
+    ~FirstInstance()
+    {
+        QMetaObject::invokeMethod(FInstance, [this] { delete FInstance; }, Qt::BlockingQueuedConnection);
+        FThread.quit();
+        FThread.wait();
+    }
+    bool TryBecomePrimary()
+    {
+        bool primary = false;
+        QMetaObject::invokeMethod(FInstance, [&] { primary = FInstance->TryBecomePrimary(); },
+                                  Qt::BlockingQueuedConnection);
+        return primary;
+    }
+    // Makes the first stop answering for a while, as a hung program.
+    void Hang(int ms)
+    {
+        QMetaObject::invokeMethod(FInstance, [ms] { QThread::msleep(ms); });
+    }
+    TSingleInstance *operator->() const { return FInstance; }
+    TSingleInstance *get() const { return FInstance; }
+
+private:
+    QThread FThread;
+    TSingleInstance *FInstance;
+};
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -38,19 +73,19 @@ private slots:
         QTemporaryDir firstTmp, secondTmp;
 
         qputenv("TMPDIR", firstTmp.path().toLocal8Bit());
-        auto first = std::make_unique<TSingleInstance>(folder);
+        auto first = std::make_unique<FirstInstance>(folder);
         QVERIFY(first->TryBecomePrimary());
         // In the folder when its path is short enough, then in the user's
         // runtime folder; never a name in /tmp itself.
-        const QStringList names = first->ServerNames();
+        const QStringList names = (*first)->ServerNames();
         const bool inFolder = names.first() == QFileInfo(folder).absoluteFilePath() + "/ZAB.sock";
         QCOMPARE(inFolder, folder.size() < 100);
         QCOMPARE(QFileInfo(names.at(inFolder ? 1 : 0)).absolutePath(), runtime.path());
         for (const QString &name : names)
             QVERIFY2(QFileInfo(name).absolutePath() != "/tmp", qPrintable(name));
-        QCOMPARE(QFileInfo(first->LockPath()).absolutePath() == QFileInfo(folder).absoluteFilePath(),
+        QCOMPARE(QFileInfo((*first)->LockPath()).absolutePath() == QFileInfo(folder).absoluteFilePath(),
                  lockInFolder);
-        QSignalSpy raised(first.get(), &TSingleInstance::ActivationRequested);
+        QSignalSpy raised((*first).get(), &TSingleInstance::ActivationRequested);
 
         qputenv("TMPDIR", secondTmp.path().toLocal8Bit());
         // The addresses of the second start reach the first as given.
@@ -59,6 +94,7 @@ private slots:
         {
             TSingleInstance second(folder);
             QVERIFY(!second.TryBecomePrimary(addresses));
+            QCOMPARE(second.HandOverError(), QString());
         }
         QTRY_COMPARE(raised.count(), 1);
         QCOMPARE(raised.at(0).at(0).toStringList(), addresses);
@@ -74,6 +110,21 @@ private slots:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", tmp);
+    }
+
+    // A first that holds the folder but does not answer is no silent success:
+    // the second says why it ends.
+    void hungFirstIsSaid()
+    {
+        const QString folder = root.filePath("hung");
+        QVERIFY(QDir().mkpath(folder));
+        FirstInstance first(folder);
+        QVERIFY(first.TryBecomePrimary());
+        first.Hang(3500); // longer than the second waits for an answer
+        TSingleInstance second(folder);
+        QVERIFY(!second.TryBecomePrimary());
+        QVERIFY2(second.HandOverError().startsWith(QStringLiteral("ZAB は既に起動していますが、応答がありません")),
+                 qPrintable(second.HandOverError()));
     }
 };
 

@@ -123,12 +123,25 @@ private slots:
             QStringLiteral("helo world これはてすとです"), 10000);
     }
 
+    // Asked the same way, an English misspelling beside it is marked: so an
+    // unmarked Japanese word is the checker's answer, not a missed click.
+    void japaneseIsNotMarked_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("English") << QStringLiteral("helo") << true;
+        QTest::newRow("Japanese") << QStringLiteral("てすと") << false;
+    }
     void japaneseIsNotMarked()
     {
-        RightClick(WordAt(QStringLiteral("てすと")));
+        QFETCH(QString, word);
+        QFETCH(bool, marked);
+        const QPoint at = WordAt(word);
+        QVERIFY(!at.isNull());
+        RightClick(at);
         QTRY_VERIFY_WITH_TIMEOUT(!menuTexts.isEmpty(), 5000);
-        QCOMPARE(view->lastContextMenuRequest()->misspelledWord(), QString());
-        QVERIFY(!menuTexts.contains(QStringLiteral("(候補なし)")));
+        QCOMPARE(view->lastContextMenuRequest()->misspelledWord(), marked ? word : QString());
+        QCOMPARE(view->lastContextMenuRequest()->spellCheckerSuggestions().isEmpty(), !marked);
     }
 
     void cleanupTestCase()

@@ -1,5 +1,9 @@
 #include "webview/tpermissionstore.h"
 
+#include "tests/util/unprivileged.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,23 +63,42 @@ private slots:
     void badFileGivesEmptyStore_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not json") << QByteArray("origins: x.com allow\n");
-        QTest::newRow("cut short") << QByteArray("{\"version\":1,\"origins\":{\"https://x.com\":{\"notif");
-        QTest::newRow("array") << QByteArray("[{\"https://x.com\":\"allow\"}]");
+        QTest::addColumn<bool>("damaged"); // kept aside, and said so
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not json") << QByteArray("origins: x.com allow\n") << true;
+        QTest::newRow("cut short") << QByteArray("{\"version\":1,\"origins\":{\"https://x.com\":{\"notif")
+                                   << true;
+        QTest::newRow("array") << QByteArray("[{\"https://x.com\":\"allow\"}]") << true;
         QTest::newRow("wrong values")
             << QByteArray("{\"origins\":{\"https://x.com\":{\"notifications\":true,\"camera\":\"yes\"},"
-                          "\"not an origin\":{\"notifications\":\"allow\"},\"https://y.com\":\"allow\"}}");
-        QTest::newRow("binary") << QByteArray("\xff\xfe\x00{\x00\"", 6);
+                          "\"not an origin\":{\"notifications\":\"allow\"},\"https://y.com\":\"allow\"}}")
+            << false;
+        QTest::newRow("binary") << QByteArray("\xff\xfe\x00{\x00\"", 6) << true;
     }
 
     void badFileGivesEmptyStore()
     {
         QFETCH(QByteArray, bytes);
-        const QString path = PathOf("bad.json");
+        QFETCH(bool, damaged);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("bad.json");
         Write(path, bytes);
         TPermissionStore store(path);
         QVERIFY(store.IsEmpty());
+        // A damaged file is not lost: it is kept aside under a dated name.
+        const QStringList aside = QDir(folder.path()).entryList({"bad.json.broken-20*"});
+        QCOMPARE(aside.size(), damaged ? 1 : 0);
+        if (damaged) {
+            QVERIFY(!QFile::exists(path));
+            QFile kept(folder.filePath(aside.at(0)));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), bytes);
+            QVERIFY2(store.LoadProblem().contains(kept.fileName()), qPrintable(store.LoadProblem()));
+            // Said once: the next start finds no damaged file.
+            QCOMPARE(TPermissionStore(path).LoadProblem(), QString());
+        } else {
+            QCOMPARE(store.LoadProblem(), QString());
+        }
         QCOMPARE(store.Lookup(QUrl("https://x.com"), TPermissionKind::Notifications), Decision::None);
         // The next answer replaces the bad file with a good one.
         QVERIFY(store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true));
@@ -114,8 +137,52 @@ private slots:
     {
         Write(PathOf("plainfile"), "x");
         TPermissionStore store(PathOf("plainfile/permissions.json"));
+        QSignalSpy failed(&store, &TPermissionStore::SaveFailed);
         QVERIFY(!store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true));
         QCOMPARE(store.Lookup(QUrl("https://x.com"), TPermissionKind::Notifications), Decision::Allow);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.at(0).at(0).toString().contains(PathOf("plainfile/permissions.json")));
+    }
+
+    // Forgetting that cannot reach the file forgets nothing; a file that
+    // cannot be read is never written over.
+    void failedWritesLoseNothing()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("permissions.json");
+        {
+            TPermissionStore store(path);
+            QVERIFY(store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        // Readable, but neither the file nor its folder writable for the user.
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x5555));
+        QFile::setPermissions(path, QFileDevice::Permissions(0x4444));
+        auto forget = [&] {
+            TPermissionStore store(path);
+            QSignalSpy forgotten(&store, &TPermissionStore::Forgotten);
+            QVERIFY(!store.ForgetAll());
+            QVERIFY(!store.LastError().isEmpty());
+            QCOMPARE(forgotten.size(), 0);
+            QCOMPARE(store.Lookup(QUrl("https://x.com"), TPermissionKind::Notifications), Decision::Allow);
+        };
+        auto unreadable = [&] {
+            TPermissionStore store(path);
+            QVERIFY(store.LoadProblem().contains(path));
+            QVERIFY(!store.Remember(QUrl("https://y.com"), TPermissionKind::Camera, false));
+        };
+        auto run = geteuid() == 0 ? RunAsNobody : [](const std::function<void()> &f) { f(); };
+        run(forget);
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+        QFile::setPermissions(path, {});
+        run(unreadable);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"permissions.json"});
     }
 
     void originWithoutHostIsNeverRemembered()

@@ -4,6 +4,8 @@
 
 #include "webview/twvdownloadmanager.h"
 
+#include "tests/util/unprivileged.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -68,7 +70,12 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, reason);
         if (folder == "readonly" && geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+            RunAsNobody([&] { refuses(folder, reason); });
+        else
+            refuses(folder, reason);
+    }
+    void refuses(const QString &folder, const QString &reason)
+    {
         QTemporaryDir root;
         WriteFile(root.filePath("file"));
         QVERIFY(QDir().mkdir(root.filePath("readonly")));

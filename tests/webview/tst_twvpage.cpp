@@ -139,6 +139,35 @@ private slots:
         QVERIFY(!TDialogGuard::IsOpen());
     }
 
+    void scriptReportsItsOutcome_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("value") << "document.title = 'a'; 6 * 7" << 0 << "42";
+        QTest::newRow("no value") << "var zabUnused = 1" << 0 << "null";
+        QTest::newRow("undefined") << "undefined" << 0 << "null";
+        QTest::newRow("ends in a comment") << "'x' // done" << 0 << "\"x\"";
+        QTest::newRow("throws") << "throw new Error('boom')" << 1 << "\"Error: boom\"";
+        QTest::newRow("type error") << "null.x" << 1
+                                    << "\"TypeError: Cannot read properties of null (reading 'x')\"";
+        QTest::newRow("syntax error") << "1 +" << 2 << "null";
+        QTest::newRow("breaks out of the guard") << "} {" << 2 << "null";
+    }
+    void scriptReportsItsOutcome()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, errorCode);
+        QFETCH(QString, result);
+        QSignalSpy done(browser, &TWVBrowser::OnExecuteScriptCompleted);
+        QVERIFY(browser->ExecuteScript(script, 7));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.at(0).at(0).toInt(), errorCode);
+        QCOMPARE(done.at(0).at(1).toString(), result);
+        QCOMPARE(done.at(0).at(2).toInt(), 7);
+    }
+
     void browserDeletedWhileItsPageWaits()
     {
         QPointer<QWidget> view = browser->View();
