@@ -1,15 +1,17 @@
 """Plausible stand-in pages for the section addresses of X, for benchmarks and
 screenshots driven through tests/e2e/zabharness.py.
 
-Each page is a small timeline shaped like X's markup (a banner with the
+Each page is a timeline shaped like X's markup (a banner with the
 primary navigation, #react-root, the home tabs, posts as articles inside
 cells with a separator after each, one promoted post in ten, marked by its
 Japanese label or by the placement wrapper, counts in the action bar), with
 made-up names and texts and no images: avatars are coloured circles with an
-initial.
+initial. Small by default; heavy pages weigh what a timeline weighs after a
+while of scrolling (see HEAVY).
 """
 
 import html
+import json
 
 # (path with {user} for the user id, page title, heading)
 SECTIONS = [
@@ -139,14 +141,62 @@ addEventListener('load', function () {
 </script>"""
 
 
-def set_section_pages(server, user, posts=30, busy=False):
+# Posts in the DOM of a heavy page, and the live data its script keeps for
+# them: each post as the service's API delivers it, as text and as parsed
+# objects, and its decoded media. About 100 MB in all, what X's page holds after
+# a while of scrolling (renderers of X's timeline run at 100-300 MB).
+HEAVY_POSTS = 1500
+HEAVY_EDITS = 60          # entries of a post's edit history in its record
+HEAVY_MEDIA_BYTES = 24 * 1024
+
+HEAVY_DATA = """<script>
+(function () {
+  var posts = [], people = %(people)s, texts = %(texts)s;
+  for (var i = 0; i < %(posts)d; i++) {
+    var who = people[i %% people.length], history = [];
+    for (var k = 0; k < %(edits)d; k++)
+      history.push({edit_id: String(1e17 + i * 1000 + k), at: 1700000000000 + i * 60000 + k,
+                    text: texts[(i + k) %% texts.length] + ' (' + i + '.' + k + ')',
+                    source: '<a href="https://x.com/download">X Web App ' + k + '</a>'});
+    var record = {
+      id_str: String(1e18 + i * 7919), created_at: new Date(1700000000000 + i * 60000).toString(),
+      full_text: texts[i %% texts.length] + ' #' + i, lang: 'ja',
+      user: {id_str: String(4e9 + i), name: who[0], screen_name: who[1] + i,
+             profile_image_url_https: 'https://pbs.twimg.com/profile_images/' + i + '/a_normal.jpg'},
+      entities: {hashtags: [{text: 'tag' + i, indices: [0, 4]}],
+                 urls: [{expanded_url: 'https://example.com/' + i, indices: [5, 28]}]},
+      reply_count: i * 7 %% 40, retweet_count: i * 5 %% 30, favorite_count: i * 13 %% 200,
+      edit_history: history
+    };
+    var raw = JSON.stringify(record);
+    // Decoded media are not empty pages: every word is written.
+    var media = new Uint32Array(%(media)d / 4);
+    media.fill((i * 2654435761) >>> 0);
+    posts.push({raw: raw, record: JSON.parse(raw), media: media});
+  }
+  window.__standinTimeline = posts;
+})();
+</script>"""
+
+
+def heavy_data_script(posts=HEAVY_POSTS):
+    """The script that builds a heavy page's live data for `posts` posts."""
+    return HEAVY_DATA % {"people": json.dumps(_PEOPLE, ensure_ascii=False),
+                         "texts": json.dumps(_TEXTS, ensure_ascii=False),
+                         "posts": posts, "edits": HEAVY_EDITS, "media": HEAVY_MEDIA_BYTES}
+
+
+def set_section_pages(server, user, posts=30, busy=False, heavy=False):
     """Serves every section address on the stand-in; returns their paths in
-    table order (home first). Busy pages keep working as a live timeline does."""
+    table order (home first). Busy pages keep working as a live timeline does;
+    heavy pages hold HEAVY_POSTS posts and their live data (`posts` aside)."""
     paths = []
+    if heavy:
+        posts = HEAVY_POSTS
     for path, title, heading in SECTIONS:
         path, title, heading = (s.format(user=user) for s in (path, title, heading))
-        server.set_page(path, title=title, head=STYLE + (BUSY if busy else ""),
-                        body=timeline_body(heading, posts))
+        body = timeline_body(heading, posts) + (heavy_data_script(posts) if heavy else "")
+        server.set_page(path, title=title, head=STYLE + (BUSY if busy else ""), body=body)
         paths.append(path)
     if busy:
         server.set_page("/more", html=_post(7), report=False)
