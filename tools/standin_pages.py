@@ -1,13 +1,12 @@
 """Plausible stand-in pages for the section addresses of X, for benchmarks and
 screenshots driven through tests/e2e/zabharness.py.
 
-Each page is a timeline shaped like X's markup (a banner with the
+Each page is a small timeline shaped like X's markup (a banner with the
 primary navigation, #react-root, the home tabs, posts as articles inside
 cells with a separator after each, one promoted post in ten, marked by its
 Japanese label or by the placement wrapper, counts in the action bar), with
 made-up names and texts and no images: avatars are coloured circles with an
-initial. Small by default; heavy pages weigh what a timeline weighs after a
-while of scrolling (see HEAVY).
+initial.
 """
 
 import html
@@ -186,18 +185,26 @@ def heavy_data_script(posts=HEAVY_POSTS):
                          "posts": posts, "edits": HEAVY_EDITS, "media": HEAVY_MEDIA_BYTES}
 
 
-def set_section_pages(server, user, posts=30, busy=False, heavy=False):
+def set_section_pages(server, user, posts=30, busy=False):
     """Serves every section address on the stand-in; returns their paths in
-    table order (home first). Busy pages keep working as a live timeline does;
-    heavy pages hold HEAVY_POSTS posts and their live data (`posts` aside)."""
+    table order (home first). Busy pages keep working as a live timeline does."""
     paths = []
-    if heavy:
-        posts = HEAVY_POSTS
     for path, title, heading in SECTIONS:
         path, title, heading = (s.format(user=user) for s in (path, title, heading))
-        body = timeline_body(heading, posts) + (heavy_data_script(posts) if heavy else "")
-        server.set_page(path, title=title, head=STYLE + (BUSY if busy else ""), body=body)
+        server.set_page(path, title=title, head=STYLE + (BUSY if busy else ""),
+                        body=timeline_body(heading, posts))
         paths.append(path)
     if busy:
         server.set_page("/more", html=_post(7), report=False)
+    return paths
+
+
+def set_heavy_section_pages(server, user, busy=False):
+    """The section pages of set_section_pages at the weight of a timeline that
+    has been scrolled for a while: HEAVY_POSTS posts and their live data."""
+    paths = set_section_pages(server, user, posts=HEAVY_POSTS, busy=busy)
+    data = heavy_data_script()
+    for path in paths:
+        page = server.page_for(path).html  # with the report script already
+        server.set_page(path, html=page.replace("</body>", data + "</body>", 1), report=False)
     return paths

@@ -68,6 +68,8 @@ ZAB_SWITCHES = ["--log-level=3"]
 SPELL_CHECK = "en-US"
 # The tab that is discarded and selected again, with the zoom it keeps.
 ZOOM_TAB, ZOOM_STEP, ZOOM_FACTOR = 6, 9, 1.5  # ブックマーク (F7), 150 %
+# Table positions of the tabs whose pages give the unread badges (通知, チャット).
+BADGE_TABS = (2, 4)
 # Parts of the renderers' command lines that differ from process to process.
 VOLATILE_SWITCHES = ("--renderer-client-id=", "--launch-time-ticks=", "--field-trial-handle=",
                      "--shared-files", "--application-name=")
@@ -197,7 +199,7 @@ class Contender:
     def __init__(self, label, exe):
         self.label = label
         self.h = zh.Harness(exe=exe, name=f"bench-{label}")
-        self.paths = standin_pages.set_section_pages(self.h.server, USER, busy=True, heavy=True)
+        self.paths = standin_pages.set_heavy_section_pages(self.h.server, USER, busy=True)
         self.page_size = None  # (width, height) every page must report
         self.mismatches = []   # what broke the equal terms
 
@@ -256,7 +258,7 @@ class Zab(Contender):
     def labels(self, procs, since):
         # ZAB starts the tab on show, then the badge tabs, then the others in
         # their order.
-        badges = [p for p in self.paths if p in ("/notifications", "/messages")]
+        badges = [self.paths[i] for i in BADGE_TABS]
         order = self.paths[:1] + badges + [p for p in self.paths[1:] if p not in badges]
         return labels_by_start_order(procs, order)
 
@@ -330,7 +332,7 @@ def table_row(name, res, metric, unit, fmt, target, zab_metric=None, bare_metric
     ratios = res.ratios.get(metric, [])
     r = median(ratios)
     if target is None:
-        goal, mark = "(floor)", ""
+        goal, mark = "–", ""
     else:
         goal, mark = f"≤ {target:.2f}", ("" if r <= target else " (above)")
     ratio = f"{r:.2f} ({min(ratios):.2f}–{max(ratios):.2f}){mark}" if ratios else "–"

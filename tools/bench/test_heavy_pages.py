@@ -39,7 +39,7 @@ def pss_mib(pid):
 class HeavyPages(zh.ZabTestCase):
     def test_a_heavy_page_holds_its_posts_and_about_100_mb_more_than_a_small_one(self):
         h = self.h
-        heavy, = standin_pages.set_section_pages(h.server, "alice", heavy=True)[:1]
+        heavy = standin_pages.set_heavy_section_pages(h.server, "alice")[0]
         small = "/small"
         h.server.set_page(small, title="small / X", head=standin_pages.STYLE + COUNT,
                           body=standin_pages.timeline_body("small"))
