@@ -7,6 +7,11 @@
 //   xvfb-run -a bench_scripts_cpu [posts] [batch] [runs per side]
 //                                 [--initial N] [--data FILE]
 //
+//   bench_scripts_cpu --dump-scripts DIR
+//
+// The last form writes the text of every page script as ZAB registers it to
+// DIR/NN.js (NN its order, from 00), for programs measured against ZAB.
+//
 // --initial puts N posts in the timeline before the count starts, and --data
 // adds the page markup in FILE (a script building the live data of a heavy
 // page, say) after the timeline: so the timeline grows from the weight of a
@@ -238,8 +243,23 @@ double Median(std::vector<double> values)
 
 } // namespace
 
+int DumpScripts(const QString &folder)
+{
+    for (int order = 0; order < PageScriptCount(); ++order) {
+        QFile file(QStringLiteral("%1/%2.js").arg(folder).arg(order, 2, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly) || file.write(PageScriptText(order).toUtf8()) < 0) {
+            std::fprintf(stderr, "bench_scripts_cpu: cannot write %s: %s\n",
+                         qPrintable(file.fileName()), qPrintable(file.errorString()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--dump-scripts") == 0)
+        return DumpScripts(QString::fromLocal8Bit(argv[2]));
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QWebEngineUrlScheme scheme("zabbench");

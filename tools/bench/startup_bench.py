@@ -40,6 +40,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -57,10 +58,10 @@ import zabharness as zh  # noqa: E402
 
 USER = "alice"
 MAIN_TITLE = "ver 0.43"
-# ZAB's settings of the run: the four page scripts its settings switch on by
-# default, given to the bare program from the same files.
+# ZAB's settings of the run: the first four page scripts, which the bare
+# program gets as ZAB registers them (bench_scripts_cpu --dump-scripts).
 SETTINGS = {"HideSideBar": True, "HideAds": True, "RevCarousel": True, "RevProfTabs": True}
-SCRIPT_FILES = ("hidesidebar", "hideads", "revertcarousel", "revertproftabs")
+SCRIPT_ORDERS = range(4)
 SCRIPT_MARKERS = ("__zabHideSidebarInstalled", "__zabHideAdsInstalled",
                   "__zabRevertCarouselInstalled", "__zabRevertProfileTabsInstalled")
 # What ZAB adds to the engine's switches by default (a quiet engine log).
@@ -264,8 +265,9 @@ class Zab(Contender):
 
 
 class Bare(Contender):
-    def __init__(self, exe):
+    def __init__(self, exe, scripts):
         super().__init__("bare", exe)
+        self.scripts = scripts
         self.agreed = [0, 0]  # runs whose start order gave the engine's own labels, runs
 
     def start(self, paths, env):
@@ -274,8 +276,8 @@ class Bare(Contender):
         args = ["--profile-dir", os.path.join(h.dir, "profile"), "--spell-check", SPELL_CHECK]
         if self.page_size:
             args += ["--page-size", f"{self.page_size[0]}x{self.page_size[1]}"]
-        for name in SCRIPT_FILES:
-            args += ["--script", os.path.join(ROOT, "main", "scripts", name + ".js")]
+        for script in self.scripts:
+            args += ["--script", script]
         if len(paths) > ZOOM_TAB:
             args += ["--zoom", f"{ZOOM_TAB}:{ZOOM_FACTOR}"]
         h.start(args=[*args, *(h.server.url(p) for p in paths)],
@@ -444,7 +446,10 @@ def reselect(c, info, labels, procs):
 def measure(build, args):
     res = Results()
     zab = Zab(os.path.join(build, "ZAB"))
-    bare = Bare(os.path.join(build, "zab_bare"))
+    scripts = tempfile.mkdtemp(prefix="zab-bench-scripts-")
+    subprocess.run([os.path.join(build, "bench_scripts_cpu"), "--dump-scripts", scripts], check=True)
+    bare = Bare(os.path.join(build, "zab_bare"),
+                [os.path.join(scripts, f"{order:02d}.js") for order in SCRIPT_ORDERS])
     sleep_env = {"ZAB_TAB_SLEEP_SECONDS": f"{args.sleep_after:g},{args.sleep_after:g}"}
     window = args.cpu_seconds / args.runs
     try:
@@ -504,6 +509,7 @@ def measure(build, args):
     finally:
         zab.close()
         bare.close()
+        shutil.rmtree(scripts, ignore_errors=True)
     for c in (zab, bare):
         if c.mismatches:
             res.notes.append(f"{c.label}: page area differed: " + "; ".join(sorted(set(c.mismatches))))
