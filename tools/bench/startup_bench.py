@@ -18,7 +18,11 @@ animation. Each round has two launches per program:
   (ZAB_TAB_SLEEP_SECONDS shortens its minutes to seconds), the CPU time of
   the hidden tabs' renderers over a window (the windows of all rounds make
   up --cpu-seconds) and PSS again; in ZAB last a discarded tab is selected
-  again and, closed, opened afresh, each timed to its page's first paint.
+  again and, closed, opened afresh, each timed to its page's first paint;
+- and a third for ZAB: eight tabs started all at once
+  (ZAB_TAB_START_SECONDS=0), so that what its start order (the tab on show
+  first, the others once its page has loaded) costs and buys is measured both
+  ways.
 
 Equal terms: both programs get the same page area (the bare one is given
 ZAB's, and every load report is checked), the same engine switches (the
@@ -498,6 +502,15 @@ def measure(build, args):
                     + (f", again {info.get('again', 0) * 1000:.0f} ms, fresh "
                        f"{info.get('fresh', 0) * 1000:.0f} ms" if c is zab else ""))
                 time.sleep(1.0)
+            # The tab start order measured the other way too: ZAB starting all
+            # eight at once, as the bare program does.
+            info = zab.launch(zab.paths, args.timeout, env={"ZAB_TAB_START_SECONDS": "0"})
+            res.add("eight0", "zab", info["elapsed"] * 1000)
+            res.add("home80", "zab", info["arrival"][zab.paths[0]] * 1000)
+            res.pair("eight0", info["elapsed"], got["bare", "eight"]["elapsed"])
+            res.pair("home80", info["arrival"][zab.paths[0]], got["zab", "home"]["elapsed"])
+            log(f"round {i + 1}/{args.runs} zab  eight at once: {info['elapsed'] * 1000:.0f} ms, "
+                f"home {info['arrival'][zab.paths[0]] * 1000:.0f} ms")
             z, b = got["zab", "eight"], got["bare", "eight"]
             res.pair("home", got["zab", "home"]["elapsed"], got["bare", "home"]["elapsed"])
             res.pair("eight", z["elapsed"], b["elapsed"])
@@ -580,6 +593,10 @@ def main():
             table_row("Launch → home page loaded: among 8 tabs (ZAB column) vs alone "
                       "(bare column: ZAB, 1 tab)", r, "home8", "ms", "{:.0f}", 1.05,
                       bare_metric=("home", "zab")),
+            table_row("… ZAB starting all eight at once (ZAB_TAB_START_SECONDS=0)", r, "eight0",
+                      "ms", "{:.0f}", None, bare_metric=("eight", "bare")),
+            table_row("… home page among them (bare column: ZAB, 1 tab)", r, "home80", "ms",
+                      "{:.0f}", None, bare_metric=("home", "zab")),
             table_row("Memory (PSS, all processes), 8 tabs awake", r, "awake", "MiB",
                       "{:.0f}", 1.10),
             table_row(f"Memory (PSS, all processes), 8 tabs, hidden ones past ZAB's sleep "
