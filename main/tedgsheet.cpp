@@ -132,6 +132,13 @@ void TEDGSheet::Loaded()
         return;
     FStarted = true;
     FWVP->setParent(this);
+    // The tab widget sizes only the tab on show: a tab started hidden would lay
+    // its page out at a widget's default 100 x 30 pixels, and all over again
+    // when shown. It takes the page area of the tab on show instead.
+    if (FPageControl && !isVisible()) {
+        if (QWidget *shown = FPageControl->currentWidget(); shown && shown != this)
+            resize(shown->size());
+    }
     LayOutPage();
     FWVP->show();
 

@@ -11,6 +11,7 @@ avatars are coloured circles with an initial.
 """
 
 import html
+import json
 
 # (path with {user} for the user id, page title, heading)
 SECTIONS = [
@@ -148,6 +149,51 @@ addEventListener('load', function () {
 </script>"""
 
 
+# Posts in the DOM of a heavy page, and the live data its script keeps for
+# them: each post as the service's API delivers it, as text and as parsed
+# objects, and its decoded media. About 100 MB in all, what X's page holds after
+# a while of scrolling (renderers of X's timeline run at 100-300 MB).
+HEAVY_POSTS = 1500
+HEAVY_EDITS = 60          # entries of a post's edit history in its record
+HEAVY_MEDIA_BYTES = 24 * 1024
+
+HEAVY_DATA = """<script>
+(function () {
+  var posts = [], people = %(people)s, texts = %(texts)s;
+  for (var i = 0; i < %(posts)d; i++) {
+    var who = people[i %% people.length], history = [];
+    for (var k = 0; k < %(edits)d; k++)
+      history.push({edit_id: String(1e17 + i * 1000 + k), at: 1700000000000 + i * 60000 + k,
+                    text: texts[(i + k) %% texts.length] + ' (' + i + '.' + k + ')',
+                    source: '<a href="https://x.com/download">X Web App ' + k + '</a>'});
+    var record = {
+      id_str: String(1e18 + i * 7919), created_at: new Date(1700000000000 + i * 60000).toString(),
+      full_text: texts[i %% texts.length] + ' #' + i, lang: 'ja',
+      user: {id_str: String(4e9 + i), name: who[0], screen_name: who[1] + i,
+             profile_image_url_https: 'https://pbs.twimg.com/profile_images/' + i + '/a_normal.jpg'},
+      entities: {hashtags: [{text: 'tag' + i, indices: [0, 4]}],
+                 urls: [{expanded_url: 'https://example.com/' + i, indices: [5, 28]}]},
+      reply_count: i * 7 %% 40, retweet_count: i * 5 %% 30, favorite_count: i * 13 %% 200,
+      edit_history: history
+    };
+    var raw = JSON.stringify(record);
+    // Decoded media are not empty pages: every word is written.
+    var media = new Uint32Array(%(media)d / 4);
+    media.fill((i * 2654435761) >>> 0);
+    posts.push({raw: raw, record: JSON.parse(raw), media: media});
+  }
+  window.__standinTimeline = posts;
+})();
+</script>"""
+
+
+def heavy_data_script(posts=HEAVY_POSTS):
+    """The script that builds a heavy page's live data for `posts` posts."""
+    return HEAVY_DATA % {"people": json.dumps(_PEOPLE, ensure_ascii=False),
+                         "texts": json.dumps(_TEXTS, ensure_ascii=False),
+                         "posts": posts, "edits": HEAVY_EDITS, "media": HEAVY_MEDIA_BYTES}
+
+
 def set_section_pages(server, user, posts=30, busy=False):
     """Serves every section address on the stand-in; returns their paths in
     table order (home first). Busy pages keep working as a live timeline does."""
@@ -159,4 +205,15 @@ def set_section_pages(server, user, posts=30, busy=False):
         paths.append(path)
     if busy:
         server.set_page("/more", html=_post(7), report=False)
+    return paths
+
+
+def set_heavy_section_pages(server, user, busy=False):
+    """The section pages of set_section_pages at the weight of a timeline that
+    has been scrolled for a while: HEAVY_POSTS posts and their live data."""
+    paths = set_section_pages(server, user, posts=HEAVY_POSTS, busy=busy)
+    data = heavy_data_script()
+    for path in paths:
+        page = server.page_for(path).html  # with the report script already
+        server.set_page(path, html=page.replace("</body>", data + "</body>", 1), report=False)
     return paths

@@ -1,9 +1,21 @@
 // Renderer CPU cost of the page scripts: a timeline grows by thousands of
 // posts in small batches, once with every page script and a user stylesheet
-// and script registered and once without, alternating; prints the median ratio on/off of the renderer's CPU
-// time, and the time spent in the scripts' own observer callbacks.
+// and script registered and once without, alternating; prints the medians of
+// the renderer's CPU time with their spread, the median of the per-pair
+// ratios on/off, and the time spent in the scripts' own observer callbacks.
 //
 //   xvfb-run -a bench_scripts_cpu [posts] [batch] [runs per side]
+//                                 [--initial N] [--data FILE]
+//
+//   bench_scripts_cpu --dump-scripts DIR
+//
+// The last form writes the text of every page script as ZAB registers it to
+// DIR/NN.js (NN its order, from 00), for programs measured against ZAB.
+//
+// --initial puts N posts in the timeline before the count starts, and --data
+// adds the page markup in FILE (a script building the live data of a heavy
+// page, say) after the timeline: so the timeline grows from the weight of a
+// page that has been scrolled for a while.
 
 #include "main/pagescripts.h"
 #include "main/userpagefiles.h"
@@ -53,7 +65,7 @@ public:
 // the placement wrapper), the home tabs above and the right column's cards
 // beside. The root's element carries no feature switches, so the revert
 // scripts keep looking on every change.
-QByteArray TimelinePage(int posts, int batch)
+QByteArray TimelinePage(int posts, int batch, int initial, const QByteArray &data)
 {
     return QByteArrayLiteral(R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>ready</title>
 <style>article{padding:8px;font:14px sans-serif}[role=separator]{border-bottom:1px solid #ccc}</style>
@@ -110,7 +122,16 @@ function step() {
         setTimeout(function () { document.title = 'done'; }, 0);
 }
 function start() { setTimeout(step, 0); }
-</script></body></html>)");
+(function () {
+    var timeline = document.getElementById('timeline');
+    for (var n = 0; n < )") + QByteArray::number(initial) + QByteArrayLiteral(R"(; n++) {
+        timeline.appendChild(makePost(n));
+        var separator = document.createElement('div');
+        separator.setAttribute('role', 'separator');
+        timeline.appendChild(separator);
+    }
+})();
+</script>)") + data + QByteArrayLiteral("</body></html>");
 }
 
 // A user stylesheet and script of the README's kind, as a tab adds them.
@@ -222,8 +243,23 @@ double Median(std::vector<double> values)
 
 } // namespace
 
+int DumpScripts(const QString &folder)
+{
+    for (int order = 0; order < PageScriptCount(); ++order) {
+        QFile file(QStringLiteral("%1/%2.js").arg(folder).arg(order, 2, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly) || file.write(PageScriptText(order).toUtf8()) < 0) {
+            std::fprintf(stderr, "bench_scripts_cpu: cannot write %s: %s\n",
+                         qPrintable(file.fileName()), qPrintable(file.errorString()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--dump-scripts") == 0)
+        return DumpScripts(QString::fromLocal8Bit(argv[2]));
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QWebEngineUrlScheme scheme("zabbench");
@@ -233,37 +269,75 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
-    const int posts = argc > 1 ? atoi(argv[1]) : 3000;
-    const int batch = argc > 2 ? atoi(argv[2]) : 5;
-    const int runs = argc > 3 ? atoi(argv[3]) : 5;
+    int initial = 0;
+    QByteArray data;
+    QList<int> numbers;
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--initial") && i + 1 < args.size()) {
+            initial = args[++i].toInt();
+        } else if (args[i] == QLatin1String("--data") && i + 1 < args.size()) {
+            QFile file(args[++i]);
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "bench_scripts_cpu: cannot read %s: %s\n", qPrintable(args[i]),
+                             qPrintable(file.errorString()));
+                return 2;
+            }
+            data = file.readAll();
+        } else {
+            numbers << args[i].toInt();
+        }
+    }
+    const int posts = numbers.value(0, 3000);
+    const int batch = numbers.value(1, 5);
+    const int runs = numbers.value(2, 7);
+    if (posts <= 0 || batch <= 0 || runs <= 0) {
+        std::fputs("bench_scripts_cpu: posts, batch and runs must be above 0\n", stderr);
+        return 2;
+    }
 
     PageServer server;
-    server.html = TimelinePage(posts, batch);
+    server.html = TimelinePage(posts, batch, initial, data);
     auto *profile = new QWebEngineProfile;
     profile->installUrlSchemeHandler("zabbench", &server);
     auto *view = new QWebEngineView;
     view->resize(1000, 800);
     view->show();
 
-    std::printf("%d posts in batches of %d, %d runs per side, renderer CPU in ms\n", posts, batch, runs);
+    std::printf("%d posts in batches of %d after %d, %d runs per side, renderer CPU in ms\n", posts,
+                batch, initial, runs);
     RunOnce(profile, view, false); // warm-up, not counted
-    std::vector<double> off, on, observers;
-    for (int i = 0; i < 2 * runs; ++i) {
-        const bool scriptsOn = i % 2 == 1;
-        const Run run = RunOnce(profile, view, scriptsOn);
-        std::printf("run %2d  scripts %-3s  cpu %8.0f  wall %8.0f  observers %6.0f  hidden cells %d\n",
-                    i + 1, scriptsOn ? "on" : "off", run.cpuMs, run.wallMs, run.observerMs, run.hidden);
-        std::fflush(stdout);
-        if (run.cpuMs < 0)
-            return 1;
-        (scriptsOn ? on : off).push_back(run.cpuMs);
-        if (scriptsOn)
-            observers.push_back(run.observerMs);
+    std::vector<double> off, on, ratios, observers;
+    for (int pair = 0; pair < runs; ++pair) {
+        // Which side goes first alternates, so that a drift of the machine's
+        // load weighs on both alike.
+        double cpu[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const bool scriptsOn = (k == 1) != (pair % 2 == 1);
+            const Run run = RunOnce(profile, view, scriptsOn);
+            std::printf("run %2d  scripts %-3s  cpu %8.0f  wall %8.0f  observers %6.0f  hidden cells %d\n",
+                        2 * pair + k + 1, scriptsOn ? "on" : "off", run.cpuMs, run.wallMs,
+                        run.observerMs, run.hidden);
+            std::fflush(stdout);
+            if (run.cpuMs < 0)
+                return 1;
+            (scriptsOn ? on : off).push_back(run.cpuMs);
+            cpu[scriptsOn] = run.cpuMs;
+            if (scriptsOn)
+                observers.push_back(run.observerMs);
+        }
+        if (cpu[0] > 0)
+            ratios.push_back(cpu[1] / cpu[0]);
     }
-    const double medianOff = Median(off);
-    const double medianOn = Median(on);
-    std::printf("median off %.0f ms, on %.0f ms, ratio on/off %.3f\n", medianOff, medianOn,
-                medianOff > 0 ? medianOn / medianOff : 0.0);
+    auto range = [](const std::vector<double> &v) {
+        return std::make_pair(*std::min_element(v.begin(), v.end()),
+                              *std::max_element(v.begin(), v.end()));
+    };
+    const auto [offLo, offHi] = range(off);
+    const auto [onLo, onHi] = range(on);
+    const auto [ratioLo, ratioHi] = ratios.empty() ? std::make_pair(0.0, 0.0) : range(ratios);
+    std::printf("median off %.0f ms (%.0f–%.0f), on %.0f ms (%.0f–%.0f), ratio %.2f (%.2f–%.2f)\n",
+                Median(off), offLo, offHi, Median(on), onLo, onHi, Median(ratios), ratioLo, ratioHi);
     std::printf("the scripts' own observer callbacks: median %.0f ms per run\n", Median(observers));
     delete view;
     delete profile;

@@ -1,48 +1,54 @@
 #!/usr/bin/env python3
-"""Start-up time and memory of ZAB against the bare engine program.
+"""Start-up time, memory and CPU of ZAB against the bare engine program, on pages of X's weight.
 
     python3 tools/bench/startup_bench.py [BUILD_DIR] [--runs N] [--skip-cpu | --cpu-only]
-                                         [--quiet SHARE] [--settle S]
-                                         [--sleep-runs N] [--busy-seconds S]
+                                         [--sleep-after S] [--cpu-seconds S] [--settle S]
 
-Starts build/ZAB and build/zab_bare side by side, alternating, on the same
-stand-in pages of x.com (tests/e2e/zabharness.py: own run folders, a throwaway
-CA, loopback server, Xvfb when no DISPLAY is set), and prints a Markdown table
-of the medians and the ratios ZAB / bare:
+Starts build/ZAB and build/zab_bare in turn (which goes first alternates from
+round to round) on the same stand-in pages of x.com (tests/e2e/zabharness.py:
+own run folders, a throwaway CA, loopback server, Xvfb when no DISPLAY is set).
+Every page is heavy and busy (tools/standin_pages.py): about 1,500 posts in
+its DOM and about 100 MB of live data, a post fetched every second, an
+animation. Each round has two launches per program:
 
-- launch to home page loaded: one tab, all four page scripts on; "loaded" is
-  the moment the stand-in receives the page's load report;
-- launch to the eight start tabs loaded, and to the home page loaded among
-  them, which ZAB loads first (against ZAB's own home time with one tab,
-  taken in the same rounds);
-- memory (PSS summed over every process of the program, engine processes
-  included) once the eight tabs are loaded and a short settle has passed;
-- the renderer CPU time of eight busy tabs (a post fetched and added every
-  second, an animation) over two minutes with one tab on show, where ZAB
-  freezes the hidden ones after 10 s (ZAB_TAB_SLEEP_SECONDS shortens its
-  minutes to seconds for the run), and the memory once ZAB has discarded
-  them (after 6 s);
-- with each of these two, where the ratio's floor lies: the bare program's
-  renderer of the tab on show alone (what any program spends that runs that
-  tab as the bare one does), and ZAB with only the three tabs open that never
-  sleep (the tab on show and the badge tabs);
-- and, from build/bench_scripts_cpu, the renderer CPU time of a growing
-  timeline with every page script and a user stylesheet and script on
-  against none.
+- home alone: launch to the home page's load report;
+- eight section tabs, home on show: launch to the last load report (and to
+  home's, which ZAB loads first), PSS of every process a few seconds later
+  (all eight awake), then, once the hidden tabs are past ZAB's sleep delays
+  (ZAB_TAB_SLEEP_SECONDS shortens its minutes to seconds), the CPU time of
+  the hidden tabs' renderers over a window (the windows of all rounds make
+  up --cpu-seconds) and PSS again; in ZAB last a discarded tab is selected
+  again and, closed, opened afresh, each timed to its page's first paint;
+- and a third for ZAB: eight tabs started all at once
+  (ZAB_TAB_START_SECONDS=0), so that what its start order (the tab on show
+  first, the others once its page has loaded) costs and buys is measured both
+  ways.
 
-Both programs keep a persistent profile in their run folder (ZAB its ZABCache,
-the bare program --profile-dir), warmed by one start that is not counted, get
-the same engine switches from the harness and the same window size. The machine is shared: the
-ratios of one run mean more than the absolute times.
+Equal terms: both programs get the same page area (the bare one is given
+ZAB's, and every load report is checked), the same engine switches (the
+harness's and those ZAB adds; the renderers' command lines are compared), the
+same page scripts (ZAB's four, checked by their markers in every page), the
+spell checker, a persistent profile each warmed by one uncounted start, and
+the same zoom in the one tab that has one. What stays different is ZAB
+itself: its window, tab sleep, badges, key bar.
+
+Prints a Markdown table: the median of each program with the spread (lowest
+to highest) of its runs, the median of the per-round ratios ZAB / bare with
+their spread, and the target; then the PSS of each process for both memory
+rows, and the load average. bench_scripts_cpu adds the renderer CPU of a
+growing timeline with every page script against none. The machine may be
+shared: the ratios of one run mean more than the absolute figures.
 """
 
 import argparse
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 import urllib.parse
 
@@ -55,330 +61,577 @@ import standin_pages  # noqa: E402
 import zabharness as zh  # noqa: E402
 
 USER = "alice"
-TARGET = 1.10
-ZAB_WINDOW = "707x699"  # the main window's size when the settings file gives none
+MAIN_TITLE = "ver 0.43"
+# ZAB's settings of the run: the first four page scripts, which the bare
+# program gets as ZAB registers them (bench_scripts_cpu --dump-scripts).
+SETTINGS = {"HideSideBar": True, "HideAds": True, "RevCarousel": True, "RevProfTabs": True}
+SCRIPT_ORDERS = range(4)
 SCRIPT_MARKERS = ("__zabHideSidebarInstalled", "__zabHideAdsInstalled",
                   "__zabRevertCarouselInstalled", "__zabRevertProfileTabsInstalled")
+# What ZAB adds to the engine's switches by default (a quiet engine log).
+ZAB_SWITCHES = ["--log-level=3"]
+SPELL_CHECK = "en-US"
+# The tab that is discarded and selected again, with the zoom it keeps.
+ZOOM_TAB, ZOOM_STEP, ZOOM_FACTOR = 6, 9, 1.5  # ブックマーク (F7), 150 %
+# Table positions of the tabs whose pages give the unread badges (通知, チャット).
+BADGE_TABS = (2, 4)
+# Parts of the renderers' command lines that differ from process to process.
+VOLATILE_SWITCHES = ("--renderer-client-id=", "--launch-time-ticks=", "--field-trial-handle=",
+                     "--shared-files", "--application-name=")
 
 
 def log(*args):
     print(*args, file=sys.stderr, flush=True)
 
 
-def pss_kib(pids):
-    """PSS of the given processes together, in KiB; processes that have gone
-    in the meantime count nothing."""
-    total = 0
-    for pid in pids:
+def section_name(path):
+    for pattern, _, heading in standin_pages.SECTIONS:
+        if pattern.format(user=USER) == path:
+            return heading.format(user=USER)
+    return path
+
+
+# ---------------------------------------------------------------------------
+# Processes
+
+def read_processes(h):
+    """[{pid, kind, pss (KiB), ticks, client, cmdline}] of the program's processes."""
+    procs = []
+    for pid in h.program_processes():
         try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                cmdline = f.read().split(b"\0")
+            with open(f"/proc/{pid}/stat") as f:
+                stat = f.read()
+            pss = 0
             with open(f"/proc/{pid}/smaps_rollup") as f:
                 for line in f:
                     if line.startswith("Pss:"):
-                        total += int(line.split()[1])
+                        pss = int(line.split()[1])
                         break
         except OSError:
-            pass
-    return total
-
-
-def renderer_ticks(pids):
-    """{pid: CPU clock ticks so far} of the renderer processes among `pids`:
-    those named so, or forked from the engine's zygote (which keep its name)."""
-    def read(pid):
-        try:
-            with open(f"/proc/{pid}/cmdline", "rb") as f:
-                cmdline = f.read()
-            with open(f"/proc/{pid}/stat") as f:
-                stat = f.read()
-        except OSError:
-            return None
+            continue  # gone in the meantime
         rest = stat[stat.rfind(")") + 2:].split()
-        return cmdline, int(rest[1]), int(rest[11]) + int(rest[12])  # ppid, utime + stime
-    procs = {pid: info for pid in pids if (info := read(pid))}
-    zygotes = {pid for pid, (cmdline, _, _) in procs.items() if b"--type=zygote" in cmdline}
-    return {pid: ticks for pid, (cmdline, ppid, ticks) in procs.items()
-            if b"--type=renderer" in cmdline or (pid in zygotes and ppid in zygotes)}
+        # A rewritten command line comes as one string with blanks.
+        args = [a for part in cmdline for a in part.decode(errors="replace").split() if a]
+        kind = "other"
+        kind_arg = next((a for a in args if a.startswith("--type=")), "")
+        if h.proc is not None and pid == h.proc.pid:
+            kind = "program"
+        elif kind_arg == "--type=renderer":
+            kind = "renderer"
+        elif kind_arg == "--type=gpu-process":
+            kind = "GPU"
+        elif kind_arg == "--type=utility":
+            sub = next((a.split("=", 1)[1] for a in args if a.startswith("--utility-sub-type=")), "")
+            kind = f"utility {sub}".strip()
+        elif kind_arg == "--type=zygote":
+            kind = "zygote"
+        client = next((int(a.split("=", 1)[1]) for a in args
+                       if a.startswith("--renderer-client-id=")), None)
+        procs.append({"pid": pid, "ppid": int(rest[1]), "kind": kind, "pss": pss,
+                      "ticks": int(rest[11]) + int(rest[12]), "client": client, "args": args})
+    # A renderer forked from the zygote may keep the zygote's command line.
+    zygotes = {p["pid"] for p in procs if p["kind"] == "zygote"}
+    for p in procs:
+        if p["kind"] == "zygote" and p["ppid"] in zygotes:
+            p["kind"] = "renderer"
+    return procs
 
+
+def renderer_switches(procs):
+    """The switches of the first renderer's command line, less the volatile ones."""
+    for p in sorted(procs, key=lambda p: p["client"] or p["pid"]):
+        if p["kind"] == "renderer" and "--type=renderer" in p["args"]:
+            return {a for a in p["args"][1:] if not a.startswith(VOLATILE_SWITCHES)}
+    return set()
+
+
+def labels_by_start_order(procs, order):
+    """{renderer pid: path}: the renderers in the order the engine numbered
+    them (that of the pages' creation) against the tabs in the order the
+    program creates them; renderers beyond the tabs serve none (a spare the
+    engine keeps ready). Empty when there are fewer renderers than tabs."""
+    renderers = sorted((p for p in procs if p["kind"] == "renderer"),
+                       key=lambda p: (p["client"] is None, p["client"] or 0, p["pid"]))
+    if len(renderers) < len(order):
+        return {}
+    labels = {p["pid"]: tab for p, tab in zip(renderers, order)}
+    for p in renderers[len(order):]:
+        labels[p["pid"]] = None
+    return labels
+
+
+def by_process(procs, labels, shown):
+    """{row name: PSS in MiB} for one reading."""
+    rows = {}
+    for p in procs:
+        if p["kind"] == "renderer":
+            path = labels.get(p["pid"], "?")
+            if path is None:
+                name = "renderer: no tab (spare)"
+            elif path == "?":
+                name = "renderer: tab unknown"
+            else:
+                name = f"renderer: {section_name(path)}" + (" (on show)" if path == shown else "")
+        elif p["kind"] == "program":
+            name = "program (browser side)"
+        else:
+            name = p["kind"]
+        rows[name] = rows.get(name, 0.0) + p["pss"] / 1024
+    return rows
+
+
+def report_times(server, kind, since):
+    """{path: stand-in's time of the first report of `kind` since the mark}."""
+    times = {}
+    for req in server.find_requests("/__report", method="POST", since=since):
+        try:
+            rep = json.loads(req.body)
+        except ValueError:
+            continue
+        if rep.get("kind") == kind:
+            times.setdefault(urllib.parse.urlsplit(rep.get("href", "")).path, req.time)
+    return times
+
+
+# ---------------------------------------------------------------------------
+# The two programs
 
 class Contender:
-    """One program in a run folder of its own, started again for every run."""
+    """One program in a run folder of its own, started again for every launch."""
 
-    def __init__(self, label, exe, busy=False):
+    def __init__(self, label, exe):
         self.label = label
-        self.env = None
         self.h = zh.Harness(exe=exe, name=f"bench-{label}")
-        self.paths = standin_pages.set_section_pages(self.h.server, USER, busy=busy)
+        self.paths = standin_pages.set_heavy_section_pages(self.h.server, USER, busy=True)
+        self.page_size = None  # (width, height) every page must report
+        self.mismatches = []   # what broke the equal terms
 
-    def start(self, paths):
+    def start(self, paths, env):
         raise NotImplementedError
 
-    def renderer_cpu_ms(self, seconds):
-        """CPU time the program's renderers spend over the next `seconds`:
-        (all of them, the busiest one, which is the page on show)."""
-        before = renderer_ticks(self.h.program_processes())
-        time.sleep(seconds)
-        after = renderer_ticks(self.h.program_processes())
-        used = [t - before.get(pid, 0) for pid, t in after.items()]
-        tick_ms = 1000.0 / os.sysconf("SC_CLK_TCK")
-        return sum(used) * tick_ms, max(used, default=0) * tick_ms
+    def labels(self, procs, since):
+        raise NotImplementedError
 
-    def launch(self, paths, timeout, settle=None, after=None):
-        """Starts the program, waits for the load reports of `paths` and
-        returns (seconds to the last of them, PSS in KiB after `settle` or None,
-        {path: seconds to its load report}, what `after` returned)."""
+    def launch(self, paths, timeout, after=None, env=None):
+        """Starts the program, waits for the load reports of `paths`; returns
+        {"elapsed": s to the last, "arrival": {path: s}, "t0": start, ...what
+        `after`(self, info) adds}."""
         server = self.h.server
         mark = server.mark()
         t0 = time.monotonic()
-        self.start(paths)
+        self.start(paths, env)
         try:
             reports = [server.wait_for_report(p, since=mark, timeout=timeout) for p in paths]
-            arrival = {}
-            for req in server.find_requests("/__report", method="POST", since=mark):
-                rep = json.loads(req.body)
-                path = urllib.parse.urlsplit(rep.get("href", "")).path
-                if rep.get("kind") == "load" and path in paths:
-                    arrival.setdefault(path, req.time)
-            elapsed = max(arrival[p] for p in paths) - t0
+            loaded = report_times(server, "load", mark)
+            info = {"t0": t0, "mark": mark, "arrival": {p: loaded[p] - t0 for p in paths}}
+            info["elapsed"] = max(info["arrival"].values())
             self.check(reports)
-            extra = after(self) if after else None
-            memory = None
-            if settle is not None:
-                time.sleep(settle)
-                memory = pss_kib(self.h.program_processes())
-            return elapsed, memory, {p: arrival[p] - t0 for p in paths}, extra
+            if after:
+                after(self, info)
+            return info
         finally:
             self.h.stop()
 
     def check(self, reports):
-        pass
+        for rep in reports:
+            missing = [m for m in SCRIPT_MARKERS if not rep["early"].get(m)]
+            if missing:
+                raise RuntimeError(f"{self.label} {rep['path']}: page scripts missing: {missing}")
+            # In device pixels: the zoomed tab lays out fewer CSS pixels.
+            size = (round(rep["width"] * rep["dpr"]), round(rep["height"] * rep["dpr"]))
+            if self.page_size and any(abs(a - b) > rep["dpr"] for a, b in zip(size, self.page_size)):
+                self.mismatches.append(f"{rep['path']} laid out at {size[0]}x{size[1]}")
 
     def close(self):
         self.h.finish(failed=False)
 
 
 class Zab(Contender):
-    def start(self, paths):
+    def __init__(self, exe):
+        super().__init__("zab", exe)
+
+    def start(self, paths, env):
         h = self.h
         h.make_cache()
         flags = "".join("1" if p in paths else "0" for p in self.paths)
-        h.write_settings({"Option": {"UserID": USER, "OpenTabs": flags, "HideSideBar": True,
-                                     "HideAds": True, "RevCarousel": True,
-                                     "RevProfTabs": True}})
-        h.start(env=self.env)
+        h.write_settings({"Option": {"UserID": USER, "OpenTabs": flags, **SETTINGS},
+                          "ZoomStep": {f"TAB{ZOOM_TAB + 1:02d}_ZStep": ZOOM_STEP}})
+        h.start(env=env)
 
-    def check(self, reports):
-        # The figures are those of a ZAB with its scripts in every page.
-        for rep in reports:
-            missing = [m for m in SCRIPT_MARKERS if not rep["early"].get(m)]
-            if missing:
-                raise RuntimeError(f"{rep['path']}: page scripts missing: {missing}")
+    def labels(self, procs, since):
+        # ZAB starts the tab on show, then the badge tabs, then the others in
+        # their order.
+        badges = [self.paths[i] for i in BADGE_TABS]
+        order = self.paths[:1] + badges + [p for p in self.paths[1:] if p not in badges]
+        return labels_by_start_order(procs, order)
 
 
 class Bare(Contender):
-    def start(self, paths):
-        profile = os.path.join(self.h.dir, "profile")
-        # Qt's own -geometry gives it ZAB's window size, so that both lay out
-        # and paint the same area.
-        self.h.start(args=["-geometry", ZAB_WINDOW, "--profile-dir", profile,
-                           *(self.h.server.url(p) for p in paths)])
+    def __init__(self, exe, scripts):
+        super().__init__("bare", exe)
+        self.scripts = scripts
+        self.agreed = [0, 0]  # runs whose start order gave the engine's own labels, runs
+
+    def start(self, paths, env):
+        h = self.h
+        flags = " ".join(h.chromium_flags + ZAB_SWITCHES)
+        args = ["--profile-dir", os.path.join(h.dir, "profile"), "--spell-check", SPELL_CHECK]
+        if self.page_size:
+            args += ["--page-size", f"{self.page_size[0]}x{self.page_size[1]}"]
+        for script in self.scripts:
+            args += ["--script", script]
+        if len(paths) > ZOOM_TAB:
+            args += ["--zoom", f"{ZOOM_TAB}:{ZOOM_FACTOR}"]
+        h.start(args=[*args, *(h.server.url(p) for p in paths)],
+                env={"QTWEBENGINE_CHROMIUM_FLAGS": flags})
+
+    def labels(self, procs, since):
+        # The program tells which renderer serves which tab.
+        told = {}
+        for line in self.h.stdout_text().splitlines():
+            m = re.match(r"renderer (\d+) (\S+)$", line)
+            if m:
+                told[int(m.group(1))] = urllib.parse.urlsplit(m.group(2)).path
+        alive = {p["pid"] for p in procs if p["kind"] == "renderer"}
+        told = {pid: path for pid, path in told.items() if pid in alive}
+        inferred = labels_by_start_order(procs, self.paths)
+        self.agreed[1] += 1
+        if all(inferred.get(pid) == path for pid, path in told.items()):
+            self.agreed[0] += 1
+        return told
 
 
-def cpu_busy(interval=1.0):
-    """Share of the machine's CPU time spent busy over `interval` seconds."""
-    def sample():
-        with open("/proc/stat") as f:
-            fields = [int(v) for v in f.readline().split()[1:]]
-        return sum(fields), fields[3] + fields[4]  # idle and iowait
-    total0, idle0 = sample()
-    time.sleep(interval)
-    total1, idle1 = sample()
-    return 1.0 - (idle1 - idle0) / max(1, total1 - total0)
-
-
-def wait_quiet(limit, patience=120.0):
-    """Waits until the machine (shared with others) is less busy than `limit`,
-    for at most `patience` seconds; returns whether it got that quiet."""
-    if limit >= 1.0:
-        return True
-    deadline = time.monotonic() + patience
-    while True:
-        busy = cpu_busy()
-        if busy < limit:
-            return True
-        if time.monotonic() > deadline:
-            log(f"machine still {busy:.0%} busy; measuring all the same")
-            return False
-        time.sleep(2.0)
-
+# ---------------------------------------------------------------------------
+# Figures
 
 def median(values):
     return statistics.median(values) if values else float("nan")
 
 
-def measure_startup(build, runs, settle, timeout, quiet):
-    """{metric: (zab values, bare values)} over `runs` alternating runs."""
-    zab = Zab("zab", os.path.join(build, "ZAB"))
-    bare = Bare("bare", os.path.join(build, "zab_bare"))
-    results = {"home": ([], []), "eight": ([], []), "memory": ([], []), "home8": [], "busy": 0}
+def spread(values, fmt):
+    if not values:
+        return "–"
+    return f"{fmt.format(median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
+
+
+class Results:
+    def __init__(self):
+        self.values = {}   # metric -> {"zab": [], "bare": []}
+        self.ratios = {}   # metric -> [per-round ratio]
+        self.memory = {}   # reading -> {"zab": [rows], "bare": [rows]}
+        self.notes = []
+
+    def add(self, metric, side, value):
+        self.values.setdefault(metric, {"zab": [], "bare": []})[side].append(value)
+
+    def pair(self, metric, zab_value, bare_value):
+        if zab_value is not None and bare_value:
+            self.ratios.setdefault(metric, []).append(zab_value / bare_value)
+
+
+def table_row(name, res, metric, unit, fmt, target, zab_metric=None, bare_metric=None):
+    zab = res.values.get(zab_metric or metric, {}).get("zab", [])
+    bare_side = "bare" if bare_metric is None else bare_metric[1]
+    bare = res.values.get(bare_metric[0] if bare_metric else metric, {}).get(bare_side, [])
+    ratios = res.ratios.get(metric, [])
+    r = median(ratios)
+    if target is None:
+        goal, mark = "–", ""
+    else:
+        goal, mark = f"≤ {target:.2f}", ("" if r <= target else " (above)")
+    ratio = f"{r:.2f} ({min(ratios):.2f}–{max(ratios):.2f}){mark}" if ratios else "–"
+    return (f"| {name} | {spread(zab, fmt)} {unit} | {spread(bare, fmt)} {unit} | {ratio} | {goal} |")
+
+
+def memory_table(title, readings):
+    names = []
+    for side in ("zab", "bare"):
+        for rows in readings.get(side, []):
+            for n in rows:
+                if n not in names:
+                    names.append(n)
+    order = lambda n: (not n.startswith("program"), n.startswith("renderer"),  # noqa: E731
+                       "(on show)" not in n, n)
+    lines = [f"\n{title}: PSS of each process, median over the runs (MiB)\n",
+             "| Process | ZAB | bare |", "|---|---|---|"]
+    for n in sorted(names, key=order):
+        cells = []
+        for side in ("zab", "bare"):
+            runs = readings.get(side, [])
+            values = [rows[n] for rows in runs if n in rows]
+            cells.append(f"{median(values):.0f}" + (f" ({len(values)}/{len(runs)} runs)"
+                                                    if values and len(values) < len(runs) else "")
+                         if values else "–")
+        lines.append(f"| {n} | {cells[0]} | {cells[1]} |")
+    if names and "GPU" not in names:
+        lines.append("| GPU | no process of its own: in the program's | the same |")
+    totals = ["{:.0f}".format(median([sum(r.values()) for r in readings.get(s, [])]))
+              for s in ("zab", "bare")]
+    lines.append(f"| all processes | {totals[0]} | {totals[1]} |")
+    return lines
+
+
+# ---------------------------------------------------------------------------
+# The rounds
+
+def eight_tab_phase(res, args, window):
+    """What follows the load of eight tabs: memory awake, sleep, hidden CPU,
+    memory asleep, and in ZAB the discarded tab selected again."""
+    def after(c, info):
+        side = c.label
+        h, server = c.h, c.h.server
+        home = c.paths[0]
+        time.sleep(args.settle)
+        procs = read_processes(h)
+        labels = c.labels(procs, info["mark"])
+        renderers = sum(p["kind"] == "renderer" and labels.get(p["pid"]) is not None
+                        for p in procs)
+        info["switches"] = renderer_switches(procs)
+        if renderers >= len(c.paths):
+            rows = by_process(procs, labels, home)
+            res.memory.setdefault("awake", {}).setdefault(side, []).append(rows)
+            info["awake"] = sum(rows.values())
+        else:
+            res.notes.append(f"{side}: a reading with eight tabs awake found {renderers} "
+                             "renderers of tabs and was left out")
+        # Past the sleep delays: counted from home's load, when ZAB starts the
+        # other tabs; the same wait for both programs.
+        past = info["t0"] + info["arrival"][home] + args.sleep_after * 1.25 + 3
+        time.sleep(max(0.0, past - time.monotonic()))
+        if not labels:
+            res.notes.append(f"{side}: renderers not labelled, the tab on show unknown: "
+                             "no CPU reading")
+            return
+        before = {p["pid"]: p["ticks"] for p in read_processes(h)}
+        time.sleep(window)
+        procs = read_processes(h)
+        tick_ms = 1000.0 / os.sysconf("SC_CLK_TCK")
+        used = {p["pid"]: (p["ticks"] - before.get(p["pid"], 0)) * tick_ms for p in procs}
+        hidden = [p for p in procs if p["kind"] == "renderer" and labels.get(p["pid"]) != home]
+        info["hidden_cpu"] = sum(used[p["pid"]] for p in hidden)
+        info["shown_cpu"] = sum(used[p["pid"]] for p in procs
+                                if p["kind"] == "renderer" and labels.get(p["pid"]) == home)
+        info["all_cpu"] = sum(used.values())
+        rows = by_process(procs, labels, home)
+        res.memory.setdefault("asleep", {}).setdefault(side, []).append(rows)
+        info["asleep"] = sum(rows.values())
+        if side == "zab":
+            reselect(c, info, labels, procs)
+    return after
+
+
+def reselect(c, info, labels, procs):
+    """Selects the discarded tab again, then closes and opens it afresh; the
+    times from the key to its page's first paint, and the zoom of each."""
+    h, server = c.h, c.h.server
+    path = c.paths[ZOOM_TAB]
+    if any(labels.get(p["pid"]) == path for p in procs):
+        info["note"] = f"{path} was not discarded"
+        return
+    win = h.wait_for_window(MAIN_TITLE)
+    key = f"F{ZOOM_TAB + 1}"
+    times = {}
+    for what in ("again", "fresh"):
+        if what == "fresh":
+            h.key(win, "ctrl+w")  # closes the tab on show, this one
+            time.sleep(1.5)
+        mark = server.mark()
+        t = time.monotonic()
+        h.key(win, key)
+        rep = server.wait_for_report(path, kind="painted", since=mark, timeout=60)
+        times[what] = report_times(server, "painted", mark)[path] - t
+        if abs(rep["dpr"] - ZOOM_FACTOR) > 0.01:
+            info["note"] = f"{path} {what}: zoom {rep['dpr']}, not {ZOOM_FACTOR}"
+    info["again"], info["fresh"] = times["again"], times["fresh"]
+
+
+def measure(build, args):
+    res = Results()
+    zab = Zab(os.path.join(build, "ZAB"))
+    scripts = tempfile.mkdtemp(prefix="zab-bench-scripts-")
+    subprocess.run([os.path.join(build, "bench_scripts_cpu"), "--dump-scripts", scripts], check=True)
+    bare = Bare(os.path.join(build, "zab_bare"),
+                [os.path.join(scripts, f"{order:02d}.js") for order in SCRIPT_ORDERS])
+    sleep_env = {"ZAB_TAB_SLEEP_SECONDS": f"{args.sleep_after:g},{args.sleep_after:g}"}
+    window = args.cpu_seconds / args.runs
     try:
-        scenarios = [("home", zab.paths[:1], None), ("eight", zab.paths, settle)]
-        for name, paths, wait in scenarios:
-            for c in (zab, bare):  # warm-up: profile, page cache, fonts
-                c.launch(paths, timeout)
-        # One tab and eight in turn, so that ZAB's home time alone and among
-        # eight are taken side by side too, not minutes apart.
-        for i in range(runs):
-            for name, paths, wait in scenarios:
-                order = (zab, bare) if i % 2 == 0 else (bare, zab)
-                for c in order:
-                    if not wait_quiet(quiet):
-                        results["busy"] += 1
-                    elapsed, memory, arrival, _ = c.launch(paths, timeout, wait)
-                    side = 0 if c is zab else 1
-                    results[name][side].append(elapsed * 1000)
-                    if name == "eight" and c is zab:
-                        results["home8"].append(arrival[paths[0]] * 1000)
-                    extra = ""
-                    if memory is not None:
-                        results["memory"][side].append(memory / 1024)
-                        extra = f", {memory / 1024:.0f} MiB"
-                    log(f"{name:5} run {i + 1}/{runs} {c.label:4}: {elapsed * 1000:.0f} ms{extra}")
-                    time.sleep(1.0)
+        # Warm-up: profiles, page cache, fonts; ZAB's page area for the bare one.
+        first = zab.launch(zab.paths[:1], args.timeout)
+        rep = zab.h.server.find_reports(zab.paths[0], since=first["mark"])[0]
+        bare.page_size = zab.page_size = (rep["width"], rep["height"])
+        res.notes.append(f"page area of both programs: {rep['width']} x {rep['height']} px")
+        bare.launch(bare.paths[:1], args.timeout)
+        warm = {}
+        for c in (zab, bare):
+            warm[c.label] = c.launch(c.paths, args.timeout, env=sleep_env if c is zab else None,
+                                     after=lambda c, info: (time.sleep(args.settle), info.update(
+                                         switches=renderer_switches(read_processes(c.h)))))
+        differ = warm["zab"]["switches"] ^ warm["bare"]["switches"]
+        res.notes.append("renderers' engine switches: " + (
+            "the same in both" if not differ else "differ: " + " ".join(sorted(differ))))
+        phase = eight_tab_phase(res, args, window)
+        for i in range(args.runs):
+            order = (zab, bare) if i % 2 == 0 else (bare, zab)
+            got = {}
+            for c in order:
+                info = c.launch(c.paths[:1], args.timeout)
+                got[c.label, "home"] = info
+                res.add("home", c.label, info["elapsed"] * 1000)
+                log(f"round {i + 1}/{args.runs} {c.label:4} home alone: {info['elapsed'] * 1000:.0f} ms")
+                time.sleep(1.0)
+            for c in order:
+                info = c.launch(c.paths, args.timeout, after=phase,
+                                env=sleep_env if c is zab else None)
+                got[c.label, "eight"] = info
+                res.add("eight", c.label, info["elapsed"] * 1000)
+                for key in ("awake", "asleep", "hidden_cpu", "shown_cpu", "all_cpu"):
+                    if key in info:
+                        res.add(key, c.label, info[key])
+                if c is zab:
+                    res.add("home8", "zab", info["arrival"][c.paths[0]] * 1000)
+                    if "again" in info:
+                        res.add("again", "zab", info["again"] * 1000)
+                        res.add("fresh", "zab", info["fresh"] * 1000)
+                    if "note" in info:
+                        res.notes.append(f"round {i + 1}: {info['note']}")
+                log(f"round {i + 1}/{args.runs} {c.label:4} eight: {info['elapsed'] * 1000:.0f} ms, "
+                    f"awake {info.get('awake', 0):.0f} MiB, asleep {info.get('asleep', 0):.0f} MiB, "
+                    f"hidden CPU {info.get('hidden_cpu', 0):.0f} ms"
+                    + (f", again {info.get('again', 0) * 1000:.0f} ms, fresh "
+                       f"{info.get('fresh', 0) * 1000:.0f} ms" if c is zab else ""))
+                time.sleep(1.0)
+            # The tab start order measured the other way too: ZAB starting all
+            # eight at once, as the bare program does.
+            info = zab.launch(zab.paths, args.timeout, env={"ZAB_TAB_START_SECONDS": "0"})
+            res.add("eight0", "zab", info["elapsed"] * 1000)
+            res.add("home80", "zab", info["arrival"][zab.paths[0]] * 1000)
+            res.pair("eight0", info["elapsed"], got["bare", "eight"]["elapsed"])
+            res.pair("home80", info["arrival"][zab.paths[0]], got["zab", "home"]["elapsed"])
+            log(f"round {i + 1}/{args.runs} zab  eight at once: {info['elapsed'] * 1000:.0f} ms, "
+                f"home {info['arrival'][zab.paths[0]] * 1000:.0f} ms")
+            z, b = got["zab", "eight"], got["bare", "eight"]
+            res.pair("home", got["zab", "home"]["elapsed"], got["bare", "home"]["elapsed"])
+            res.pair("eight", z["elapsed"], b["elapsed"])
+            res.pair("home8", z["arrival"][zab.paths[0]], got["zab", "home"]["elapsed"])
+            for key in ("awake", "asleep", "hidden_cpu", "shown_cpu", "all_cpu"):
+                res.pair(key, z.get(key), b.get(key))
+            res.pair("again", z.get("again"), z.get("fresh"))
+            res.notes.append(f"round {i + 1}: load average {os.getloadavg()[0]:.1f}")
     finally:
         zab.close()
         bare.close()
-    return results
-
-
-def measure_sleep(build, runs, busy_seconds, timeout, quiet):
-    """{metric: (zab values, bare values)} for eight busy tabs: renderer CPU
-    over `busy_seconds` with hidden tabs frozen after 10 s, and PSS once they
-    were discarded."""
-    zab = Zab("zab-busy", os.path.join(build, "ZAB"), busy=True)
-    bare = Bare("bare-busy", os.path.join(build, "zab_bare"), busy=True)
-    results = {"cpu": ([], []), "shown": [], "discarded": ([], []), "awake": [], "busy": 0}
-    memory_later = lambda c: time.sleep(15) or pss_kib(c.h.program_processes()) / 1024  # noqa: E731
-    # The tabs that never sleep: the one on show and the two badge tabs.
-    awake = [zab.paths[i] for i in (0, 2, 4)]
-    phases = [("cpu", "10,0", zab.paths, lambda c: c.renderer_cpu_ms(busy_seconds)),
-              # discarded after 6 s; read after 15 s, when the renderers have gone
-              ("discarded", "3,6", zab.paths, memory_later),
-              # ZAB with only the tabs that stay awake: the least memory any
-              # of its eight-tab runs can come down to
-              ("awake", "0,0", awake, memory_later)]
-    try:
-        for name, delays, paths, after in phases:
-            zab.env = {"ZAB_TAB_SLEEP_SECONDS": delays}
-            for i in range(runs):
-                order = (zab, bare) if i % 2 == 0 else (bare, zab)
-                for c in order:
-                    if name == "awake" and c is bare:
-                        continue
-                    if not wait_quiet(quiet):
-                        results["busy"] += 1
-                    _, _, _, value = c.launch(paths if c is zab else zab.paths, timeout,
-                                              after=after)
-                    if name == "cpu":
-                        value, shown = value
-                        if c is bare:
-                            results["shown"].append(shown)
-                    if name == "awake":
-                        results[name].append(value)
-                    else:
-                        results[name][0 if c is zab else 1].append(value)
-                    log(f"{name:9} run {i + 1}/{runs} {c.label:9}: {value:.0f}")
-                    time.sleep(1.0)
-    finally:
-        zab.close()
-        bare.close()
-    return results
+        shutil.rmtree(scripts, ignore_errors=True)
+    for c in (zab, bare):
+        if c.mismatches:
+            res.notes.append(f"{c.label}: page area differed: " + "; ".join(sorted(set(c.mismatches))))
+    res.notes.append("renderers labelled by the engine's numbering against the order the "
+                     "program makes its tabs in: the bare program's own labels agreed in "
+                     f"{bare.agreed[0]}/{bare.agreed[1]} readings (ZAB's are labelled so)")
+    return res
 
 
 def measure_scripts_cpu(build, cpu_args):
-    """(median on, median off) renderer CPU ms from bench_scripts_cpu."""
+    """(median on, median off, output) of bench_scripts_cpu on a heavy page."""
     exe = os.path.join(build, "bench_scripts_cpu")
     env = dict(os.environ)
     env.setdefault("DISPLAY", zh._Display.get())
-    env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--disable-gpu"
+    env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--disable-gpu " + " ".join(ZAB_SWITCHES)
     env["QT_QPA_PLATFORM"] = "xcb"
-    log(f"running {exe} {' '.join(cpu_args)}")
-    proc = subprocess.run([exe, *cpu_args], env=env, capture_output=True, text=True)
+    with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as f:
+        f.write(standin_pages.heavy_data_script())
+    try:
+        cmd = [exe, *cpu_args, "--data", f.name, "--initial", str(standin_pages.HEAVY_POSTS)]
+        log("running " + " ".join(cmd))
+        proc = subprocess.run(cmd, env=env, capture_output=True, text=True)
+    finally:
+        os.unlink(f.name)
     for line in proc.stdout.splitlines():
         log("  " + line)
-    m = re.search(r"median off (\d+) ms, on (\d+) ms", proc.stdout)
+    m = re.search(r"median off (\d+) ms \((\d+)–(\d+)\), on (\d+) ms \((\d+)–(\d+)\), "
+                  r"ratio (\S+) \((\S+)–(\S+)\)", proc.stdout)
     if proc.returncode != 0 or not m:
         raise RuntimeError(f"bench_scripts_cpu failed ({proc.returncode}): {proc.stderr[-2000:]}")
-    return float(m.group(2)), float(m.group(1))
-
-
-def row(metric, zab, bare, unit, fmt, target=TARGET):
-    """A table row; target None for a row that only shows where a ratio's floor lies."""
-    ratio = zab / bare if bare else float("nan")
-    if target is None:
-        mark, goal = "", "(floor)"
-    else:
-        mark, goal = ("" if ratio <= target else " (above)"), f"≤ {target:.2f}"
-    return (f"| {metric} | {fmt.format(zab)} {unit} | {fmt.format(bare)} {unit} | "
-            f"{ratio:.2f}{mark} | {goal} |")
+    return m.groups(), proc.stdout
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", nargs="?", default="build", help="build folder (default ./build)")
-    parser.add_argument("--runs", type=int, default=5, help="counted runs per program (default 5)")
+    parser.add_argument("--runs", type=int, default=7, help="rounds, each program once per launch "
+                        "kind and round (default 7)")
     parser.add_argument("--settle", type=float, default=3.0,
                         help="seconds between the last load and the memory reading (default 3)")
-    parser.add_argument("--quiet", type=float, default=0.5,
-                        help="before each run, wait up to 2 minutes until the machine's CPU "
-                             "is less busy than this share (default 0.5; 1 does not wait)")
+    parser.add_argument("--sleep-after", type=float, default=12.0,
+                        help="ZAB's sleep delay of hidden tabs in seconds (default 12)")
+    parser.add_argument("--cpu-seconds", type=float, default=120.0,
+                        help="seconds over which the hidden tabs' CPU is read, shared out "
+                             "among the rounds (default 120)")
     parser.add_argument("--timeout", type=float, default=120.0,
                         help="seconds a start may take before the run fails (default 120)")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--skip-cpu", action="store_true", help="leave out the page-script CPU benchmark")
     mode.add_argument("--cpu-only", action="store_true", help="run only the page-script CPU benchmark")
-    parser.add_argument("--sleep-runs", type=int, default=3,
-                        help="runs per program of the busy-tab benchmarks (default 3; 0 leaves them out)")
-    parser.add_argument("--busy-seconds", type=float, default=120.0,
-                        help="seconds over which the busy tabs' renderer CPU is read (default 120)")
-    parser.add_argument("--cpu-args", default="3000 5 5",
-                        help='posts, batch and runs per side of bench_scripts_cpu (default "3000 5 5")')
+    parser.add_argument("--cpu-args", default="1000 5 7",
+                        help='posts added, batch and runs per side of bench_scripts_cpu '
+                             '(default "1000 5 7")')
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
+    started = time.monotonic()
     load_before = os.getloadavg()
-    lines = ["| Metric | ZAB (median) | bare (median) | ratio | target |",
-             "|---|---|---|---|---|"]
+    lines = ["| Metric | ZAB median (spread) | bare median (spread) | ratio ZAB / bare, "
+             "median of the rounds (spread) | target |", "|---|---|---|---|---|"]
+    memory, notes = [], []
     if not args.cpu_only:
-        r = measure_startup(build, args.runs, args.settle, args.timeout, args.quiet)
-        lines.append(row("Launch → home page loaded (1 tab, 4 page scripts)",
-                         median(r["home"][0]), median(r["home"][1]), "ms", "{:.0f}"))
-        lines.append(row("Launch → 8 start tabs loaded",
-                         median(r["eight"][0]), median(r["eight"][1]), "ms", "{:.0f}"))
-        lines.append(row("Memory (PSS, whole process tree), 8 tabs loaded",
-                         median(r["memory"][0]), median(r["memory"][1]), "MiB", "{:.0f}"))
-        lines.append(row("Launch → home page loaded: 8 start tabs (ZAB column) vs 1 (bare column: ZAB, 1 tab)",
-                         median(r["home8"]), median(r["home"][0]), "ms", "{:.0f}", 1.05))
-    if not args.cpu_only and args.sleep_runs > 0:
-        s = measure_sleep(build, args.sleep_runs, args.busy_seconds, args.timeout, args.quiet)
-        lines.append(row(f"Renderer CPU, 8 busy tabs, 1 on show, over {args.busy_seconds:.0f} s",
-                         median(s["cpu"][0]), median(s["cpu"][1]), "ms", "{:.0f}", 0.5))
-        lines.append(row("… of which the tab on show alone (both columns: bare)",
-                         median(s["shown"]), median(s["cpu"][1]), "ms", "{:.0f}", None))
-        lines.append(row("Memory (PSS), 8 busy tabs, the hidden ones discarded (ZAB)",
-                         median(s["discarded"][0]), median(s["discarded"][1]), "MiB", "{:.0f}", 0.6))
-        lines.append(row("… ZAB with only the 3 tabs that never sleep open",
-                         median(s["awake"]), median(s["discarded"][1]), "MiB", "{:.0f}", None))
+        r = measure(build, args)
+        cpu_window = args.cpu_seconds / args.runs
+        lines += [
+            table_row("Launch → home page loaded (1 tab)", r, "home", "ms", "{:.0f}", 1.10),
+            table_row("Launch → 8 start tabs loaded", r, "eight", "ms", "{:.0f}", 1.10),
+            table_row("Launch → home page loaded: among 8 tabs (ZAB column) vs alone "
+                      "(bare column: ZAB, 1 tab)", r, "home8", "ms", "{:.0f}", 1.05,
+                      bare_metric=("home", "zab")),
+            table_row("… ZAB starting all eight at once (ZAB_TAB_START_SECONDS=0)", r, "eight0",
+                      "ms", "{:.0f}", None, bare_metric=("eight", "bare")),
+            table_row("… home page among them (bare column: ZAB, 1 tab)", r, "home80", "ms",
+                      "{:.0f}", None, bare_metric=("home", "zab")),
+            table_row("Memory (PSS, all processes), 8 tabs awake", r, "awake", "MiB",
+                      "{:.0f}", 1.10),
+            table_row(f"Memory (PSS, all processes), 8 tabs, hidden ones past ZAB's sleep "
+                      f"delays ({args.sleep_after:g} s)", r, "asleep", "MiB", "{:.0f}", 0.35),
+            table_row(f"CPU of the hidden tabs' renderers, past the sleep delays, over "
+                      f"{args.cpu_seconds:.0f} s ({args.runs} × {cpu_window:.0f} s)",
+                      r, "hidden_cpu", "ms", "{:.0f}", 0.10),
+            table_row("… of the tab on show's renderer, same windows", r, "shown_cpu", "ms",
+                      "{:.0f}", None),
+            table_row("… of all processes, same windows", r, "all_cpu", "ms", "{:.0f}", None),
+            table_row("Discarded tab selected again → its page painted (ZAB column) vs a fresh "
+                      "load of it (bare column: ZAB, tab closed and opened again)", r, "again",
+                      "ms", "{:.0f}", 1.20, bare_metric=("fresh", "zab")),
+        ]
+        memory += memory_table("Memory, 8 tabs awake", r.memory.get("awake", {}))
+        memory += memory_table("Memory, 8 tabs, hidden ones past the sleep delays",
+                               r.memory.get("asleep", {}))
+        notes += r.notes
     if not args.skip_cpu:
-        wait_quiet(args.quiet)
-        on, off = measure_scripts_cpu(build, args.cpu_args.split())
-        lines.append(row("Renderer CPU, growing timeline: all page scripts and user files on (ZAB column) vs none (bare column)",
-                         on, off, "ms", "{:.0f}"))
+        (off, off_lo, off_hi, on, on_lo, on_hi, ratio, r_lo, r_hi), _ = \
+            measure_scripts_cpu(build, args.cpu_args.split())
+        lines.append(f"| Renderer CPU, heavy timeline growing by {args.cpu_args.split()[0]} posts: "
+                     f"all page scripts and user files on (ZAB column) vs none (bare column) | "
+                     f"{on} ({on_lo}–{on_hi}) ms | {off} ({off_lo}–{off_hi}) ms | "
+                     f"{ratio} ({r_lo}–{r_hi}) | ≤ 1.10 |")
     load_after = os.getloadavg()
     print("\n".join(lines))
-    note = f"\n{args.runs} runs per program"
-    if not args.cpu_only and r["busy"]:
-        note += f" ({r['busy']} of them started on a busy machine)"
-    print(note + f"; load average {load_before[0]:.2f} before, {load_after[0]:.2f} after.")
+    print("\n".join(memory))
+    print()
+    for note in notes:
+        print(f"- {note}")
+    usage = os.times()
+    print(f"- load average {load_before[0]:.1f} before, {load_after[0]:.1f} after; "
+          f"{os.cpu_count()} cores; {time.monotonic() - started:.0f} s in all, "
+          f"{usage.children_user + usage.children_system:.0f} s CPU of the programs run.")
 
 
 if __name__ == "__main__":
