@@ -367,8 +367,13 @@ void TEDGSheet::ShowAddress(const QUrl &url)
     // An ad-hoc tab is for other sites: its caption is marked as such anyway.
     if (FAdHoc)
         return;
-    FSiteLine->ShowFor(url);
-    const bool off = !IsXAddress(url) && !IsNoAddress(url);
+    // An empty page is no site only before the tab's first one: later, it
+    // is one that another window sent the tab to and may be writing into,
+    // with that window's origin.
+    const bool blank = IsNoAddress(url);
+    const bool off = blank ? FHadAddress : !IsXAddress(url);
+    FHadAddress = FHadAddress || !blank;
+    FSiteLine->ShowFor(url, off);
     if (off == FOffX)
         return;
     FOffX = off;

@@ -1,0 +1,61 @@
+"""Hostile pages against the real program: a third party that a page of X
+opened in a popup writes its own page into the section tab that opened it,
+and popups from hosts that look like X's."""
+
+import zabharness as zh
+import test_badge
+import test_offx
+from test_badge import GREY, LIME, PAGE_TOP
+from test_offx import MAIN_TITLE, PINK, SETTINGS, has_colour_below_tabs
+
+# The notification tab opens a third party's popup with window features.
+OPENER_PAGE = zh.html_page("(3) 通知 / X", """
+<a id="link" href="#" style="display:block;width:200px;height:100px;background:#fc0"
+   onclick="window.open(location.hash.slice(1) || 'https://www.google.com/popup', 'p',
+                        'width=320,height=240'); return false">open</a>""")
+# It sends its opener to an empty page, which takes the popup's origin and so
+# lets the popup write a page of its own into X's tab.
+POPUP_PAGE = zh.html_page("Sign in", """<script>
+opener.location = 'about:blank';
+var tries = 0;
+var timer = setInterval(function () {
+  try {
+    if (opener.location.href !== 'about:blank') throw 0;
+    opener.document.open();
+    opener.document.write('<title>(7) 通知 / X</title><h1>Log in to X</h1>');
+    opener.document.close();
+    clearInterval(timer);
+    __harnessReport('written');
+  } catch (e) {
+    if (++tries > 100) { clearInterval(timer); __harnessReport('failed', String(e)); }
+  }
+}, 100);
+</script>""")
+
+
+class Attack(zh.ZabTestCase):
+    wait_led = test_badge.NotificationBadge.wait_led
+
+    def test_popup_writes_its_page_into_the_section_tab(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings(SETTINGS)
+        h.server.set_page("/notifications", html=OPENER_PAGE)
+        h.server.set_page("/popup", html=POPUP_PAGE)
+        h.start()
+        h.server.wait_for_report("/notifications", kind="painted")
+        win = h.wait_for_window(MAIN_TITLE, main=True)
+        self.wait_led(LIME, win)
+
+        h.click(win, 100, PAGE_TOP + 50)
+        h.server.wait_for_report("/popup", kind="written", where=test_offx.on_google)
+        # The tab names a site that is not X, and takes no count from the page.
+        zh.wait_until(lambda: has_colour_below_tabs(h, win, PINK), 10, "the site line",
+                      interval=0.2)
+        self.wait_led(GREY, win)
+        self.assertFalse(h.window_name(win).startswith("("), h.window_name(win))
+        self.assertEqual(h.stop(), 0)
+
+
+if __name__ == "__main__":
+    zh.main()
