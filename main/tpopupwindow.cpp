@@ -89,11 +89,14 @@ void TPopupWindow::PlaceFor(const QRect &requested, QWidget *owner)
 
 QString TPopupWindow::Origin(const QUrl &url)
 {
+    // Hosts in their ASCII spelling: "х.com" with a Cyrillic letter would
+    // otherwise be drawn exactly as X's.
     if (url.host().isEmpty())
-        return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+        return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment
+                            | QUrl::EncodeUnicode);
     return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
                         | QUrl::RemoveFragment)
-        .toString();
+        .toString(QUrl::EncodeUnicode);
 }
 
 QString TPopupWindow::Caption(const QString &title, const QUrl &url)

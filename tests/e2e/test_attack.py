@@ -8,11 +8,17 @@ import test_offx
 from test_badge import GREY, LIME, PAGE_TOP
 from test_offx import MAIN_TITLE, PINK, SETTINGS, has_colour_below_tabs
 
-# The notification tab opens a third party's popup with window features.
-OPENER_PAGE = zh.html_page("(3) 通知 / X", """
+
+
+def opener_page(popup):
+    """The notification tab's page, which opens `popup` with window features."""
+    return zh.html_page("(3) 通知 / X", f"""
 <a id="link" href="#" style="display:block;width:200px;height:100px;background:#fc0"
-   onclick="window.open(location.hash.slice(1) || 'https://www.google.com/popup', 'p',
-                        'width=320,height=240'); return false">open</a>""")
+   onclick="window.open('{popup}', 'p', 'width=320,height=240'); return false">open</a>""")
+
+
+# "х.com" with a Cyrillic "х": drawn as X's host.
+LOOK_ALIKE = "xn--u1a.com"
 # It sends its opener to an empty page, which takes the popup's origin and so
 # lets the popup write a page of its own into X's tab.
 POPUP_PAGE = zh.html_page("Sign in", """<script>
@@ -40,7 +46,7 @@ class Attack(zh.ZabTestCase):
         h = self.h
         h.make_cache()
         h.write_settings(SETTINGS)
-        h.server.set_page("/notifications", html=OPENER_PAGE)
+        h.server.set_page("/notifications", html=opener_page("https://www.google.com/popup"))
         h.server.set_page("/popup", html=POPUP_PAGE)
         h.start()
         h.server.wait_for_report("/notifications", kind="painted")
@@ -54,6 +60,21 @@ class Attack(zh.ZabTestCase):
                       interval=0.2)
         self.wait_led(GREY, win)
         self.assertFalse(h.window_name(win).startswith("("), h.window_name(win))
+        self.assertEqual(h.stop(), 0)
+
+    def test_look_alike_host_is_spelt_out(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings(SETTINGS)
+        h.server.set_page("/notifications", html=opener_page(f"https://{LOOK_ALIKE}/login"))
+        h.server.set_page("/login", html=zh.html_page("Sign in"))
+        h.start()
+        h.server.wait_for_report("/notifications", kind="painted")
+        win = h.wait_for_window(MAIN_TITLE, main=True)
+        h.click(win, 100, PAGE_TOP + 50)
+        # The popup's caption names the host as it is spelt, not as it looks.
+        popup = h.wait_for_window(f"https://{LOOK_ALIKE}", main=False, timeout=10)
+        self.assertNotIn("\u0445", h.window_name(popup))
         self.assertEqual(h.stop(), 0)
 
 
