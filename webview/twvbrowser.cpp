@@ -299,7 +299,9 @@ bool TWVBrowser::ExecuteScript(const QString &script, int executionId)
     if (!FView)
         return false;
     QPointer<TWVBrowser> self(this);
-    FView->page()->runJavaScript(script, QWebEngineScript::MainWorld,
+    // A world of the program's own: the page's replacements of getSelection
+    // and the like never answer for the program.
+    FView->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                                  [self, executionId](const QVariant &result) {
                                      if (!self)
                                          return;

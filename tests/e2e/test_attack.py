@@ -78,5 +78,21 @@ class Attack(zh.ZabTestCase):
         self.assertEqual(h.stop(), 0)
 
 
+class SelectionSearchAsked(zh.ZabTestCase):
+    """The page answers for getSelection() in its own script."""
+    search_from_menu = test_badge.SelectionSearch.search_from_menu
+    PAGE_HEAD = test_badge.SelectionSearch.PAGE_HEAD + """<script>
+addEventListener('load', function () {
+  var answer = {toString: function () { return 'chosen by the page'; }};
+  window.getSelection = function () { return answer; };
+});
+</script>"""
+    PAGE_BODY = test_badge.SelectionSearch.PAGE_BODY
+    QUERY = test_badge.SelectionSearch.QUERY
+
+    def test_search_takes_the_selection_not_the_pages_answer(self):
+        self.search_from_menu(0)
+
+
 if __name__ == "__main__":
     zh.main()
