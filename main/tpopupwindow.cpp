@@ -1,6 +1,8 @@
 #include "main/tpopupwindow.h"
 
 #include "main/texternalappprompt.h"
+#include "util/displaytext.h"
+#include "util/titlebadge.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
@@ -105,7 +107,13 @@ QString TPopupWindow::Caption(const QString &title, const QUrl &url)
     // A page that names itself after an address adds nothing to the origin.
     if (title.isEmpty() || title == url.toString() || title == origin)
         return origin;
-    return title + QStringLiteral(" — ") + origin;
+    // The site stays in sight and reads as it is: no bidi override or
+    // invisible run in the title before it, and only the title's start.
+    constexpr qsizetype longest = 60;
+    const QString shown = WithoutInvisibles(title).simplified();
+    const QString start = TextStart(shown, longest);
+    return (start.size() < shown.size() ? start + QStringLiteral("…") : start)
+           + QStringLiteral(" — ") + origin;
 }
 
 void TPopupWindow::ShowIdentity()

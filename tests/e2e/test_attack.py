@@ -77,6 +77,27 @@ class Attack(zh.ZabTestCase):
         self.assertNotIn("\u0445", h.window_name(popup))
         self.assertEqual(h.stop(), 0)
 
+    def test_popup_title_cannot_hide_or_turn_its_site(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings(SETTINGS)
+        h.server.set_page("/notifications", html=opener_page("https://www.google.com/titled"))
+        # A right-to-left override would draw the site backwards after it; a
+        # long title would push the site out of the title bar.
+        h.server.set_page("/titled", html=zh.html_page(
+            "\u202eSign in \u2014 https://x.com" + " \u200b" * 100 + "A" * 500))
+        h.start()
+        h.server.wait_for_report("/notifications", kind="painted")
+        win = h.wait_for_window(MAIN_TITLE, main=True)
+        h.click(win, 100, PAGE_TOP + 50)
+        h.server.wait_for_report("/titled", where=test_offx.on_google)
+        popup = h.wait_for_window("Sign in", main=False, timeout=10)
+        name = h.wait_for_window_name(popup, "AAA")
+        self.assertTrue(name.endswith(" \u2014 https://www.google.com"), name)
+        self.assertLess(len(name), 120, name)
+        self.assertFalse(set(name) & {"\u202e", "\u200b"}, name)
+        self.assertEqual(h.stop(), 0)
+
 
 class SelectionSearchAsked(zh.ZabTestCase):
     """The page answers for getSelection() in its own script."""
