@@ -1,6 +1,7 @@
 """Hostile pages against the real program: a third party that a page of X
-opened in a popup writes its own page into the section tab that opened it,
-and popups from hosts that look like X's."""
+opened in a popup writes its own page into the section tab that opened it or
+sends that tab to addresses outside the web, popups whose host or title
+would pass for X's, and a page that answers for its own selection."""
 
 import zabharness as zh
 import test_badge
@@ -9,17 +10,17 @@ from test_badge import GREY, LIME, PAGE_TOP
 from test_offx import MAIN_TITLE, PINK, SETTINGS, has_colour_below_tabs
 
 
-
-def opener_page(popup):
+def opener_page(popup, head=""):
     """The notification tab's page, which opens `popup` with window features."""
-    return zh.html_page("(3) 通知 / X", f"""
+    return zh.html_page("(3) 通知 / X", head=head, body=f"""
 <a id="link" href="#" style="display:block;width:200px;height:100px;background:#fc0"
    onclick="window.open('{popup}', 'p', 'width=320,height=240'); return false">open</a>""")
 
 
 # "х.com" with a Cyrillic "х": drawn as X's host.
 LOOK_ALIKE = "xn--u1a.com"
-# It sends its opener to an empty page, which takes the popup's origin and so
+
+# The popup sends its opener to an empty page, which takes the popup's origin and so
 # lets the popup write a page of its own into X's tab.
 POPUP_PAGE = zh.html_page("Sign in", """<script>
 opener.location = 'about:blank';
@@ -96,6 +97,46 @@ class Attack(zh.ZabTestCase):
         self.assertTrue(name.endswith(" \u2014 https://www.google.com"), name)
         self.assertLess(len(name), 120, name)
         self.assertFalse(set(name) & {"\u202e", "\u200b"}, name)
+        self.assertEqual(h.stop(), 0)
+
+    def test_popup_cannot_send_its_opener_outside_the_web(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings(SETTINGS)
+        h.server.set_page("/notifications", html=opener_page(
+            "https://www.google.com/sender",
+            "<script>setInterval(function () { __harnessReport('alive'); }, 300);</script>"))
+        h.server.set_page("/sender", html=zh.html_page("Sign in", """<script>
+var fake = '<title>(9) 通知 / X</title><h1>Log in to X</h1>';
+var targets = [
+  URL.createObjectURL(new Blob([fake], {type: 'text/html'})),
+  'data:text/html,' + encodeURIComponent(fake),
+  'javascript:document.write(' + JSON.stringify(fake) + ')',
+  'file:///etc/passwd',
+  'view-source:https://x.com/notifications',
+  'chrome://gpu',
+  'filesystem:https://www.google.com/temporary/x.html'
+];
+var i = 0;
+var timer = setInterval(function () {
+  if (i === targets.length) { clearInterval(timer); __harnessReport('done'); return; }
+  try { opener.location = targets[i]; } catch (e) {}
+  i++;
+}, 300);
+</script>"""))
+        h.start()
+        h.server.wait_for_report("/notifications", kind="painted")
+        win = h.wait_for_window(MAIN_TITLE, main=True)
+        self.wait_led(LIME, win)
+        h.click(win, 100, PAGE_TOP + 50)
+        h.server.wait_for_report("/sender", kind="done", where=test_offx.on_google)
+        # X's page is still there, its tab as it was.
+        mark = h.server.mark()
+        h.server.wait_for_report("/notifications", kind="alive", since=mark)
+        self.assertEqual(h.pixel(test_badge.LED_X, test_badge.LED_Y, win), LIME)
+        self.assertTrue(h.window_name(win).startswith("(3) "), h.window_name(win))
+        self.assertFalse(has_colour_below_tabs(h, win, PINK))
+        self.assertEqual(h.opened(), [])
         self.assertEqual(h.stop(), 0)
 
 
