@@ -20,8 +20,8 @@ def opener_page(popup, head=""):
 # "х.com" with a Cyrillic "х": drawn as X's host.
 LOOK_ALIKE = "xn--u1a.com"
 
-# The popup sends its opener to an empty page, which takes the popup's origin and so
-# lets the popup write a page of its own into X's tab.
+# The popup sends its opener to an empty page, which takes the popup's
+# origin and so lets the popup write a page of its own into X's tab.
 POPUP_PAGE = zh.html_page("Sign in", """<script>
 opener.location = 'about:blank';
 var tries = 0;
@@ -38,75 +38,8 @@ var timer = setInterval(function () {
   }
 }, 100);
 </script>""")
-
-
-class Attack(zh.ZabTestCase):
-    wait_led = test_badge.NotificationBadge.wait_led
-
-    def test_popup_writes_its_page_into_the_section_tab(self):
-        h = self.h
-        h.make_cache()
-        h.write_settings(SETTINGS)
-        h.server.set_page("/notifications", html=opener_page("https://www.google.com/popup"))
-        h.server.set_page("/popup", html=POPUP_PAGE)
-        h.start()
-        h.server.wait_for_report("/notifications", kind="painted")
-        win = h.wait_for_window(MAIN_TITLE, main=True)
-        self.wait_led(LIME, win)
-
-        h.click(win, 100, PAGE_TOP + 50)
-        h.server.wait_for_report("/popup", kind="written", where=test_offx.on_google)
-        # The tab names a site that is not X, and takes no count from the page.
-        zh.wait_until(lambda: has_colour_below_tabs(h, win, PINK), 10, "the site line",
-                      interval=0.2)
-        self.wait_led(GREY, win)
-        self.assertFalse(h.window_name(win).startswith("("), h.window_name(win))
-        self.assertEqual(h.stop(), 0)
-
-    def test_look_alike_host_is_spelt_out(self):
-        h = self.h
-        h.make_cache()
-        h.write_settings(SETTINGS)
-        h.server.set_page("/notifications", html=opener_page(f"https://{LOOK_ALIKE}/login"))
-        h.server.set_page("/login", html=zh.html_page("Sign in"))
-        h.start()
-        h.server.wait_for_report("/notifications", kind="painted")
-        win = h.wait_for_window(MAIN_TITLE, main=True)
-        h.click(win, 100, PAGE_TOP + 50)
-        # The popup's caption names the host as it is spelt, not as it looks.
-        popup = h.wait_for_window(f"https://{LOOK_ALIKE}", main=False, timeout=10)
-        self.assertNotIn("\u0445", h.window_name(popup))
-        self.assertEqual(h.stop(), 0)
-
-    def test_popup_title_cannot_hide_or_turn_its_site(self):
-        h = self.h
-        h.make_cache()
-        h.write_settings(SETTINGS)
-        h.server.set_page("/notifications", html=opener_page("https://www.google.com/titled"))
-        # A right-to-left override would draw the site backwards after it; a
-        # long title would push the site out of the title bar.
-        h.server.set_page("/titled", html=zh.html_page(
-            "\u202eSign in \u2014 https://x.com" + " \u200b" * 100 + "A" * 500))
-        h.start()
-        h.server.wait_for_report("/notifications", kind="painted")
-        win = h.wait_for_window(MAIN_TITLE, main=True)
-        h.click(win, 100, PAGE_TOP + 50)
-        h.server.wait_for_report("/titled", where=test_offx.on_google)
-        popup = h.wait_for_window("Sign in", main=False, timeout=10)
-        name = h.wait_for_window_name(popup, "AAA")
-        self.assertTrue(name.endswith(" \u2014 https://www.google.com"), name)
-        self.assertLess(len(name), 120, name)
-        self.assertFalse(set(name) & {"\u202e", "\u200b"}, name)
-        self.assertEqual(h.stop(), 0)
-
-    def test_popup_cannot_send_its_opener_outside_the_web(self):
-        h = self.h
-        h.make_cache()
-        h.write_settings(SETTINGS)
-        h.server.set_page("/notifications", html=opener_page(
-            "https://www.google.com/sender",
-            "<script>setInterval(function () { __harnessReport('alive'); }, 300);</script>"))
-        h.server.set_page("/sender", html=zh.html_page("Sign in", """<script>
+# Or it tries addresses outside the web, one after the other.
+SENDER_PAGE = zh.html_page("Sign in", """<script>
 var fake = '<title>(9) 通知 / X</title><h1>Log in to X</h1>';
 var targets = [
   URL.createObjectURL(new Blob([fake], {type: 'text/html'})),
@@ -123,12 +56,66 @@ var timer = setInterval(function () {
   try { opener.location = targets[i]; } catch (e) {}
   i++;
 }, 300);
-</script>"""))
+</script>""")
+# X's page says every so often that it is still there.
+ALIVE = "<script>setInterval(function () { __harnessReport('alive'); }, 300);</script>"
+
+
+class Attack(zh.ZabTestCase):
+    wait_led = test_badge.NotificationBadge.wait_led
+
+    def open_popup(self, popup, pages, head=""):
+        """Starts on the notification tab, whose click opens `popup`;
+        `pages` maps paths to documents. Returns the main window."""
+        h = self.h
+        h.make_cache()
+        h.write_settings(SETTINGS)
+        h.server.set_page("/notifications", html=opener_page(popup, head))
+        for path, page in pages.items():
+            h.server.set_page(path, html=page)
         h.start()
         h.server.wait_for_report("/notifications", kind="painted")
         win = h.wait_for_window(MAIN_TITLE, main=True)
         self.wait_led(LIME, win)
         h.click(win, 100, PAGE_TOP + 50)
+        return win
+
+    def test_popup_writes_its_page_into_the_section_tab(self):
+        h = self.h
+        win = self.open_popup("https://www.google.com/popup", {"/popup": POPUP_PAGE})
+        h.server.wait_for_report("/popup", kind="written", where=test_offx.on_google)
+        # The tab names a site that is not X, and takes no count from the page.
+        zh.wait_until(lambda: has_colour_below_tabs(h, win, PINK), 10, "the site line",
+                      interval=0.2)
+        self.wait_led(GREY, win)
+        self.assertFalse(h.window_name(win).startswith("("), h.window_name(win))
+        self.assertEqual(h.stop(), 0)
+
+    def test_look_alike_host_is_spelt_out(self):
+        h = self.h
+        self.open_popup(f"https://{LOOK_ALIKE}/login", {})
+        # The popup's caption names the host as it is spelt, not as it looks.
+        popup = h.wait_for_window(f"https://{LOOK_ALIKE}", main=False, timeout=10)
+        self.assertNotIn("\u0445", h.window_name(popup))
+        self.assertEqual(h.stop(), 0)
+
+    def test_popup_title_cannot_hide_or_turn_its_site(self):
+        h = self.h
+        # A right-to-left override would draw the site backwards after it; a
+        # long title would push the site out of the title bar.
+        self.open_popup("https://www.google.com/titled", {"/titled": zh.html_page(
+            "\u202eSign in \u2014 https://x.com" + " \u200b" * 100 + "A" * 500)})
+        h.server.wait_for_report("/titled", where=test_offx.on_google)
+        popup = h.wait_for_window("Sign in", main=False, timeout=10)
+        name = h.wait_for_window_name(popup, "AAA")
+        self.assertTrue(name.endswith(" \u2014 https://www.google.com"), name)
+        self.assertLess(len(name), 120, name)
+        self.assertFalse(set(name) & {"\u202e", "\u200b"}, name)
+        self.assertEqual(h.stop(), 0)
+
+    def test_popup_cannot_send_its_opener_outside_the_web(self):
+        h = self.h
+        win = self.open_popup("https://www.google.com/sender", {"/sender": SENDER_PAGE}, ALIVE)
         h.server.wait_for_report("/sender", kind="done", where=test_offx.on_google)
         # X's page is still there, its tab as it was.
         mark = h.server.mark()
