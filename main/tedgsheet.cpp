@@ -364,9 +364,12 @@ void TEDGSheet::ShowTitle(const QString &title)
 
 void TEDGSheet::ShowAddress(const QUrl &url)
 {
-    // An ad-hoc tab is for other sites: its caption is marked as such anyway.
-    if (FAdHoc)
+    // An ad-hoc tab is for other sites: its caption is marked as such anyway,
+    // and it names the site it shows as a section tab that left X does.
+    if (FAdHoc) {
+        FSiteLine->ShowFor(url, !IsXAddress(url) && !IsNoAddress(url));
         return;
+    }
     // An empty page is no site only before the tab's first one: later, it
     // is one that another window sent the tab to and may be writing into,
     // with that window's origin.

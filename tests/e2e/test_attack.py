@@ -126,6 +126,24 @@ class Attack(zh.ZabTestCase):
         self.assertEqual(h.opened(), [])
         self.assertEqual(h.stop(), 0)
 
+    def test_ad_hoc_tab_names_its_site(self):
+        h = self.h
+        h.make_cache()
+        h.write_settings(SETTINGS)
+        h.server.set_page("/notifications", title="通知 / X", body=test_offx.THIRD_PARTY_LINK)
+        h.server.set_page("/third", title="Log in to X")
+        h.start()
+        h.server.wait_for_report("/notifications", kind="painted")
+        win = h.wait_for_window(MAIN_TITLE, main=True)
+        self.assertFalse(has_colour_below_tabs(h, win, PINK))
+        # A third party's page in a tab of the program's own: its site is
+        # said above it, as in a section tab that left X.
+        h.click(win, 100, PAGE_TOP + 50)
+        h.server.wait_for_report("/third", kind="painted", where=test_offx.on_google)
+        zh.wait_until(lambda: has_colour_below_tabs(h, win, PINK), 10, "the site line",
+                      interval=0.2)
+        self.assertEqual(h.stop(), 0)
+
 
 class SelectionSearchAsked(zh.ZabTestCase):
     """The page answers for getSelection() in its own script."""
