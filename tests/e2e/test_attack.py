@@ -1,7 +1,8 @@
 """Hostile pages against the real program: a third party that a page of X
 opened in a popup writes its own page into the section tab that opened it or
 sends that tab to addresses outside the web, popups whose host or title
-would pass for X's, and a page that answers for its own selection."""
+would pass for X's, a third party's page in a tab of its own, and a page
+that answers for its own selection."""
 
 import zabharness as zh
 import test_badge
