@@ -427,6 +427,8 @@ void TEDGSheet::WVBRenderProcessTerminated(int, int)
     // Say so and offer a reload; reloading by itself could loop on a page
     // that kills its renderer every time.
     const QString url = FWVB->Source().toHtmlEscaped();
+    // The notice is an empty page of the program's own, not another site's.
+    FHadAddress = false;
     FWVB->ShowHtml(QStringLiteral(
                        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
                        "<title>%2</title></head>"
