@@ -401,11 +401,19 @@ void TEDGSheet::ApplyBadge(QString badge, bool fromNav)
 
 void TEDGSheet::ShowAddress(const QUrl &url)
 {
-    // An ad-hoc tab is for other sites: its caption is marked as such anyway.
-    if (FAdHoc)
+    // An ad-hoc tab is for other sites: its caption is marked as such anyway,
+    // and it names the site it shows as a section tab that left X does.
+    if (FAdHoc) {
+        FSiteLine->ShowFor(url, !IsXAddress(url) && !IsNoAddress(url));
         return;
-    FSiteLine->ShowFor(url);
-    const bool off = !IsXAddress(url) && !IsNoAddress(url);
+    }
+    // An empty page is no site only before the tab's first one: later, it
+    // is one that another window sent the tab to and may be writing into,
+    // with that window's origin.
+    const bool blank = IsNoAddress(url);
+    const bool off = blank ? FHadAddress : !IsXAddress(url);
+    FHadAddress = FHadAddress || !blank;
+    FSiteLine->ShowFor(url, off);
     if (off == FOffX)
         return;
     FOffX = off;
@@ -457,6 +465,8 @@ void TEDGSheet::WVBRenderProcessTerminated(int, int)
     // Say so and offer a reload; reloading by itself could loop on a page
     // that kills its renderer every time.
     const QString url = FWVB->Source().toHtmlEscaped();
+    // The notice is an empty page of the program's own, not another site's.
+    FHadAddress = false;
     FWVB->ShowHtml(QStringLiteral(
                        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
                        "<title>%2</title></head>"

@@ -132,6 +132,7 @@ private:
     TPopupNotice *FNotice = nullptr;
     TSiteLine *FSiteLine = nullptr;
     bool FOffX = false;
+    bool FHadAddress = false;
     // When the last window that a page asked for was opened: one click opens one.
     QElapsedTimer FLastNewWindow;
 };

@@ -33,7 +33,9 @@ TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url)
     setWindowModality(Qt::NonModal);
     setIcon(QMessageBox::Question);
     setWindowTitle(tr("外部のプログラムで開く"));
-    QString shown = url.toString();
+    // Spelt in ASCII: a right-to-left override or a look-alike host would
+    // make the address read as another.
+    QString shown = url.toString(QUrl::EncodeUnicode);
     if (shown.size() > ShownAddressLength)
         shown = shown.left(ShownAddressLength) + QStringLiteral("…");
     setTextFormat(Qt::PlainText);

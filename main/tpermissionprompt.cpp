@@ -1,7 +1,10 @@
 #include "main/tpermissionprompt.h"
 
+#include "util/sitename.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QUrl>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,7 +48,8 @@ TPermissionPrompt::TPermissionPrompt(const TWVPermissionRequest &request, QWidge
                          | Qt::CustomizeWindowHint)
 {
     FRequests.append(request);
-    const QString site = TPermissionStore::OriginKey(request.Origin());
+    // Shown in ASCII (a look-alike host would read as X's); remembered by its key.
+    const QString site = SiteName(QUrl(TPermissionStore::OriginKey(request.Origin())));
     setWindowTitle(tr("サイトの許可 - %1").arg(site));
     setModal(false);
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 constexpr int ShownAddressLength = 200;
@@ -47,10 +48,13 @@ TPopupNotice::TPopupNotice(QWidget *parent) : QFrame(parent)
 void TPopupNotice::Block(const QString &url)
 {
     FURL = url;
+    // Spelt in ASCII, blanks and all: the page chooses the address, and its
+    // words, bidi controls or look-alike host must not read as the bar's own.
     // A data: address can be megabytes long.
-    const QString shown = url.size() > ShownAddressLength
-                              ? url.left(ShownAddressLength) + QStringLiteral("…")
-                              : url;
+    const QString spelt = QUrl(url).toString(QUrl::EncodeUnicode | QUrl::EncodeSpaces);
+    const QString shown = spelt.size() > ShownAddressLength
+                              ? spelt.left(ShownAddressLength) + QStringLiteral("…")
+                              : spelt;
     FText->setText(tr("ポップアップをブロックしました: ") + shown);
     FText->setToolTip(shown);
     if (isHidden()) {

@@ -3,6 +3,9 @@
 #include "main/texternalappprompt.h"
 #include "main/tpermissionqueue.h"
 #include "webview/schemepolicy.h"
+#include "util/displaytext.h"
+#include "util/sitename.h"
+#include "util/titlebadge.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvpermissionbroker.h"
@@ -125,11 +128,7 @@ void TPopupWindow::PlaceFor(const QRect &requested, QWidget *owner)
 
 QString TPopupWindow::Origin(const QUrl &url)
 {
-    if (url.host().isEmpty())
-        return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
-                        | QUrl::RemoveFragment)
-        .toString();
+    return SiteName(url);
 }
 
 QString TPopupWindow::Caption(const QString &title, const QUrl &url)
@@ -138,7 +137,13 @@ QString TPopupWindow::Caption(const QString &title, const QUrl &url)
     // A page that names itself after an address adds nothing to the origin.
     if (title.isEmpty() || title == url.toString() || title == origin)
         return origin;
-    return title + QStringLiteral(" — ") + origin;
+    // The site stays in sight and reads as it is: no bidi override or
+    // invisible run in the title before it, and only the title's start.
+    constexpr qsizetype longest = 60;
+    const QString shown = WithoutInvisibles(title).simplified();
+    const QString start = TextStart(shown, longest);
+    return (start.size() < shown.size() ? start + QStringLiteral("…") : start)
+           + QStringLiteral(" — ") + origin;
 }
 
 void TPopupWindow::ShowIdentity()

@@ -1,7 +1,6 @@
 #include "main/tsiteline.h"
 
 #include "main/tpopupwindow.h"
-#include "util/xaddress.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,9 +29,8 @@ TSiteLine::TSiteLine(QWidget *parent) : QFrame(parent)
     hide();
 }
 
-void TSiteLine::ShowFor(const QUrl &url)
+void TSiteLine::ShowFor(const QUrl &url, bool off)
 {
-    const bool off = !IsXAddress(url) && !IsNoAddress(url);
     if (off) {
         FOrigin->setText(TPopupWindow::Origin(url));
         FOrigin->setCursorPosition(0);

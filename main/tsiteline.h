@@ -14,8 +14,8 @@ class TSiteLine : public QFrame {
 public:
     explicit TSiteLine(QWidget *parent = nullptr);
 
-    // Shows the line for a page off X, hides it for X or no page.
-    void ShowFor(const QUrl &url);
+    // Shows the line with the address of a page off X, or hides it.
+    void ShowFor(const QUrl &url, bool off);
     QLineEdit *Origin() const { return FOrigin; }
 
 signals:

@@ -1,8 +1,6 @@
 #include "util/titlebadge.h"
 
-namespace {
-// The first units of a text, one less rather than half of a surrogate pair.
-QString Start(const QString &text, qsizetype limit)
+QString TextStart(const QString &text, qsizetype limit)
 {
     if (text.size() <= limit)
         return text;
@@ -12,6 +10,7 @@ QString Start(const QString &text, qsizetype limit)
     return text.left(n);
 }
 
+namespace {
 bool AllDigits(QStringView text)
 {
     for (QChar c : text) {
@@ -35,10 +34,10 @@ QString TitleBadge(const QString &title)
         return title.left(close + 1);
     if (AllDigits(inner))
         return QStringLiteral("(9999+)");
-    return QStringLiteral("(%1…)").arg(Start(inner, longest - 1));
+    return QStringLiteral("(%1…)").arg(TextStart(inner, longest - 1));
 }
 
 QString AdHocCaption(const QString &title)
 {
-    return Start(title, 20);
+    return TextStart(title, 20);
 }

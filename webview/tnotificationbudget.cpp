@@ -1,11 +1,10 @@
 #include "webview/tnotificationbudget.h"
 
+#include "util/sitename.h"
+
 QString TNotificationBudget::Site(const QUrl &origin)
 {
-    return origin.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
-                           | QUrl::RemoveFragment)
-        .toString()
-        .toLower();
+    return SiteName(origin).toLower();
 }
 
 bool TNotificationBudget::Allow(const QUrl &origin)

@@ -313,6 +313,8 @@ bool TWVBrowser::ExecuteScript(const QString &script, int executionId)
     static int serial = 0;
     const int run = ++serial;
     QPointer<TWVBrowser> self(this);
+    // A world of the program's own: the page's replacements of getSelection
+    // and the like never answer for the program.
     QPointer<QWebEnginePage> page(FView->page());
     auto report = [self, executionId](TScriptOutcome outcome, const QVariant &value) {
         if (!self)
@@ -324,7 +326,7 @@ bool TWVBrowser::ExecuteScript(const QString &script, int executionId)
                                             QString::fromUtf8(array.mid(1, array.size() - 2)),
                                             executionId);
     };
-    page->runJavaScript(GuardedScript(script, run), QWebEngineScript::MainWorld,
+    page->runJavaScript(GuardedScript(script, run), QWebEngineScript::ApplicationWorld,
                         [page, run, report](const QVariant &value) {
         const TScriptResult result = ReadGuardedResult(value);
         if (result.Value.isValid() || !page) {
@@ -332,7 +334,7 @@ bool TWVBrowser::ExecuteScript(const QString &script, int executionId)
             return;
         }
         // Nothing came back: a value of undefined, or a script that never ran.
-        page->runJavaScript(RanScript(run), QWebEngineScript::MainWorld,
+        page->runJavaScript(RanScript(run), QWebEngineScript::ApplicationWorld,
                             [report](const QVariant &ran) {
             report(ran.toBool() ? TScriptOutcome::Succeeded : TScriptOutcome::NotRun, QVariant());
         });

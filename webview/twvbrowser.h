@@ -79,6 +79,7 @@ public:
     void MoveFocus(int reason);
 
     bool AddScriptToExecuteOnDocumentCreated(const QString &script);
+    // Runs in a world of its own, apart from the page's scripts.
     bool ExecuteScript(const QString &script, int executionId);
     // A command item for the standard context menu; choosing it raises
     // OnCustomItemSelected. Nothing when the browser does not exist.

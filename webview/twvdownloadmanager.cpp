@@ -1,5 +1,6 @@
 #include "webview/twvdownloadmanager.h"
 
+#include "util/sitename.h"
 #include "webview/safedownloadname.h"
 
 #include <QDir>
@@ -177,12 +178,14 @@ void TWVDownloadManager::Discard(int id)
 QString TWVDownloadManager::StartingSite(QWebEngineDownloadRequest *download)
 {
     // The page that started it; a download without one names its address.
-    const QUrl url = download->page() ? download->page()->url() : download->url();
+    return SiteName(download->page() ? download->page()->url() : download->url());
+}
+
+QString TWVDownloadManager::SiteName(const QUrl &url)
+{
     if (url.host().isEmpty())
         return url.scheme();
-    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
-                        | QUrl::RemoveFragment)
-        .toString();
+    return ::SiteName(url);
 }
 
 TWVDownloadManager::TEntry *TWVDownloadManager::Find(int id)

@@ -9,6 +9,7 @@
 
 #include "webview/tdownloadlimiter.h"
 
+class QUrl;
 class QWebEngineDownloadRequest;
 
 class TWVDownloadManager : public QObject {
@@ -76,6 +77,11 @@ signals:
     void Added(int id);
     void Progress(int id);
     void Finished(int id);
+
+public:
+    // A page's site as the list names it: scheme and host, the host spelt
+    // in ASCII so that a look-alike of another site's is told apart.
+    static QString SiteName(const QUrl &url);
 
 private:
     static QString StartingSite(QWebEngineDownloadRequest *download);

@@ -1,5 +1,7 @@
 #include "webview/twvnotificationpresenter.h"
 
+#include "util/sitename.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -86,10 +88,8 @@ QString TWVNotificationPresenter::Summary(const QUrl &origin, const QString &tit
     if (origin.scheme() == QLatin1String("https") && origin.host() == QLatin1String("x.com")
         && origin.port(443) == 443)
         return title;
-    const QString site = origin.port() > 0
-                             ? QStringLiteral("%1:%2").arg(origin.host()).arg(origin.port())
-                             : origin.host();
-    return tr("%1 から: %2").arg(site.isEmpty() ? origin.toString() : site, title);
+    // Spelt in ASCII: a look-alike host would read as X's.
+    return tr("%1 から: %2").arg(HostName(origin), title);
 }
 
 struct TWVNotificationPresenter::Shown {

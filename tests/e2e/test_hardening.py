@@ -10,6 +10,7 @@ import subprocess
 import threading
 
 import zabharness as zh
+import test_offx
 
 # The program's window is replaced by one of another kind when its first page
 # view appears: take its id only once a page has been shown.
@@ -161,6 +162,8 @@ class RendererKilled(Case):
         # The program's own notice with a link back, in place of the page.
         link = self.wait_colour(win, LINK_COLOURS, "the reload link")
         self.assertIsNone(find_colour(h, win, {YELLOW}))
+        # The notice is the program's own: no line of a site that is not X.
+        self.assertFalse(test_offx.has_colour_below_tabs(h, win, test_offx.PINK))
         # No reload by itself: a page that kills its renderer would loop.
         h.server.expect_no_request("/home", duration=2.0, since=mark)
 

@@ -247,6 +247,11 @@ private slots:
         QVERIFY(sheet.SiteLine()->isHidden());
         sheet.ShowTitle("(2) 通知 / X");
         QCOMPARE(sheet.Caption(), "通知 (2)");
+
+        // An empty page after X's holds what another window wrote into it.
+        sheet.ShowAddress(QUrl("about:blank"));
+        QCOMPARE(sheet.Caption(), "\u26A0 通知");
+        QCOMPARE(sheet.SiteLine()->Origin()->text(), "about:blank");
     }
 };
 

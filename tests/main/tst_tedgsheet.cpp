@@ -5,6 +5,7 @@
 #include "controls/tintlist.h"
 #include "main/tedgsheet.h"
 #include "main/tpopupnotice.h"
+#include "main/tsiteline.h"
 #include "settings/zabopst.h"
 #include "tests/util/urlcatcher.h"
 #include "webview/twvbrowser.h"
@@ -240,13 +241,14 @@ private slots:
             QTRY_COMPARE(sheet->PopupNotice()->Address(), target);
             QVERIFY(!sheet->PopupNotice()->isHidden());
             // The page moves down below the notice.
-            QCOMPARE(sheet->WindowParent()->y(), sheet->PopupNotice()->height());
+            QCOMPARE(sheet->WindowParent()->y(), sheet->PopupNotice()->geometry().bottom() + 1);
             QTest::qWait(300);
             QCOMPARE(adHocSpy.count(), 0);
             QCOMPARE(systemBrowser.Opened(), QStringList());
             sheet->PopupNotice()->OpenButton()->click();
             QVERIFY(sheet->PopupNotice()->isHidden());
-            QCOMPARE(sheet->WindowParent()->y(), 0);
+            // Below the line that names the site (the test pages are not X's).
+            QCOMPARE(sheet->WindowParent()->y(), sheet->SiteLine()->geometry().bottom() + 1);
         }
         if (!adHoc.isEmpty()) {
             QTRY_COMPARE(adHocSpy.count(), 1);

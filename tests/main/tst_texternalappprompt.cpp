@@ -32,6 +32,8 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::newRow("mail, open") << "mailto:a@example.com" << "メール" << true;
         QTest::newRow("program's own, cancel") << "foo://bar/baz" << "foo" << false;
+        // Shown as spelt, not drawn as "x.com/live@".
+        QTest::newRow("right-to-left override") << "foo://x.com%E2%80%AE@evil/" << "foo" << false;
     }
     void answers()
     {

@@ -26,6 +26,21 @@ void WriteFile(const QString &path, const QByteArray &data = "data")
 class TestDownloadManager : public QObject {
     Q_OBJECT
 private slots:
+    void namesTheSiteAsSpelt_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("X") << "https://user@x.com/i/files?a=1#b" << "https://x.com";
+        QTest::newRow("look-alike of X, Cyrillic") << "https://\u0445.com/f" << "https://xn--u1a.com";
+        QTest::newRow("no host") << "blob:https://x.com/0b1c" << "blob";
+    }
+    void namesTheSiteAsSpelt()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, site);
+        QCOMPARE(TWVDownloadManager::SiteName(QUrl(url)), site);
+    }
+
     void staysInsideFolderUnderFreeName()
     {
         QTemporaryDir root;
