@@ -197,7 +197,7 @@ void TXFORM::FormCreate()
     QString loadError;
     if (!LoadOptions(this, &loadError)) {
         FSettingsUnreadable = true;
-        // Said at once, not again at the end when the settings cannot be kept.
+        // Said at once, not only at the end when the settings cannot be kept.
         TellUser(this, loadError + QLatin1Char('\n')
                            + tr("このファイルが読めるようになるまで、設定は保存されません。"));
     }
@@ -262,7 +262,7 @@ void TXFORM::FormCloseQuery(bool &CanClose)
         // Report, then close all the same: a window that cannot be closed
         // would be worse than settings that were not kept.
         qWarning("%s", qPrintable(error));
-        if (!FUnattended && !FSettingsUnreadable)
+        if (!FUnattended)
             QMessageBox::warning(this, windowTitle(), error);
     }
     TABList.clear();

@@ -145,7 +145,7 @@ private:
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
     TSettingsSaver *FSaver = nullptr;
     QString FLastSaveError;
-    bool FSettingsUnreadable = false; // said at the start; the file is left as it is
+    bool FSettingsUnreadable = false; // said at the start: no save can succeed
     bool FIsFullScreen = false;    // the window's own full-screen mode
     bool FPageFullScreen = false;  // a page element is shown full screen
     bool FTabsInitializing = false;

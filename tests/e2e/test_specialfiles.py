@@ -24,11 +24,16 @@ class SpecialFiles(zh.ZabTestCase):
         h.key(dialog, "Escape")
         win = h.wait_for_window(MAIN_TITLE, main=True)
         # Settings it could not read are not replaced: said in a message at
-        # the start, which closes with the window.
-        zh.wait_until(lambda: next((w for w, n in h.windows() if MAIN_TITLE in n
-                                    and w != h.main_window), None),
-                      30, "the message", interval=0.1, alive=h._check_alive)
-        h.close(win)
+        # the start and again at the end.
+        for moment in ("start", "end"):
+            box = zh.wait_until(lambda: next((w for w, n in h.windows() if MAIN_TITLE in n
+                                              and w != h.main_window), None),
+                                30, f"the message of the {moment}", interval=0.1,
+                                alive=h._check_alive)
+            h.key(box, "Return")
+            h.wait_for_window_gone(box)
+            if moment == "start":
+                h.close(win)
         self.assertEqual(h.wait_exit(timeout=30), 0)
         self.assertTrue(stat.S_ISFIFO(os.lstat(h.settings_path).st_mode))
 
