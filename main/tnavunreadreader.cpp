@@ -3,6 +3,7 @@
 #include "main/pagescripts.h"
 #include "main/tedgsheet.h"
 #include "util/sections.h"
+#include "util/titlebadge.h"
 #include "util/xaddress.h"
 #include "webview/twvbrowser.h"
 
@@ -45,7 +46,8 @@ QString TNavUnreadReader::BadgeOfMark(const QString &markText)
     bool zero = true;
     for (QChar c : count)
         zero = zero && (c == QLatin1Char('0') || c == QLatin1Char('+'));
-    return zero ? QString() : QStringLiteral("(%1)").arg(count);
+    // Bounded as a title's badge is: one rule for the captions, whichever the source.
+    return zero ? QString() : TitleBadge(QStringLiteral("(%1)").arg(count));
 }
 
 bool TNavUnreadReader::IsXPage(const QUrl &url)

@@ -1,5 +1,7 @@
 #include "main/tpopupnotice.h"
 
+#include "main/noticebar.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -11,15 +13,7 @@ constexpr int ShownAddressLength = 200;
 
 TPopupNotice::TPopupNotice(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PopupNotice"));
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xC2));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 2, 2, 2);
+    QHBoxLayout *row = SetUpNoticeBar(this, QStringLiteral("PopupNotice"), QColor(0xFF, 0xF4, 0xC2));
     FText = new QLabel(this);
     FText->setTextFormat(Qt::PlainText);
     // A long address must not widen the tab.

@@ -1,5 +1,6 @@
 #include "main/tsiteline.h"
 
+#include "main/noticebar.h"
 #include "main/tpopupwindow.h"
 
 #include <QHBoxLayout>
@@ -9,15 +10,7 @@
 
 TSiteLine::TSiteLine(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("SiteLine"));
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xFF, 0xD7, 0xD7));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 2, 2, 2);
+    QHBoxLayout *row = SetUpNoticeBar(this, QStringLiteral("SiteLine"), QColor(0xFF, 0xD7, 0xD7));
     FText = new QLabel(tr("\u26A0 X ではないサイト:"), this);
     FOrigin = new QLineEdit(this);
     FOrigin->setReadOnly(true);

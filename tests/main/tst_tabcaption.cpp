@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("zero") << "0" << "";
         QTest::newRow("a dot without digits") << "\u2022" << "(1+)";
         QTest::newRow("format characters dropped") << "\u200e4\u202e" << "(4)";
-        QTest::newRow("bounded") << "123456789012" << "(12345678)";
+        QTest::newRow("bounded as a title's badge") << "123456789012" << "(9999+)";
     }
     void badgeOfNavigationMark()
     {

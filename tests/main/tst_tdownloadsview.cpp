@@ -101,7 +101,10 @@ private slots:
         TDownloadsView &view = f.view;
         const int id = f.Saved("a.txt", 1);
 
+        // One after the other: each hand-off is a program of its own, which
+        // would otherwise log in either order.
         QTest::mouseClick(Button(view.Row(id), "open"), Qt::LeftButton);
+        QCOMPARE(catcher.Opened(1), QStringList({QUrl::fromLocalFile(folder + "/a.txt").toString()}));
         QTest::mouseClick(Button(view.Row(id), "folder"), Qt::LeftButton);
         QCOMPARE(catcher.Opened(2), QStringList({QUrl::fromLocalFile(folder + "/a.txt").toString(),
                                                  QUrl::fromLocalFile(folder).toString()}));
