@@ -117,28 +117,36 @@ class HiddenTabsSleep(zh.ZabTestCase):
         self.assertEqual(first["dpr"], 1.5)
         win = h.wait_for_window(MAIN_TITLE)
 
-        def discard():
-            # A discarded page's renderer ends (a frozen one keeps running); the
-            # engine may start a spare one meanwhile, so look for one that went.
+        def discard_and_select():
+            # A discarded page's renderer mostly ends (a frozen one keeps running),
+            # but the engine may keep the process; waited for that long at most.
+            # Selected again, a discarded tab loads its address anew, which a
+            # frozen one never does: that is the check.
             running = renderers(h)
             self.assertGreaterEqual(len(running), 2)
-            zh.wait_until(lambda: running - renderers(h), 30,
-                          "the hidden tab's renderer to end", interval=0.2, alive=h._check_alive)
+            try:
+                zh.wait_until(lambda: running - renderers(h), 12,
+                              "the hidden tab's renderer to end", interval=0.2,
+                              alive=h._check_alive)
+            except zh.HarnessTimeout:
+                pass
+            mark = h.server.mark()
+            h.key(win, "F2")
+            h.server.wait_for_request("/alice", since=mark, timeout=15)
+            again = h.server.wait_for_report("/alice", kind="painted", since=mark)
+            self.assertEqual(again["dpr"], 1.5)
+            self.assertTrue(again["early"].get("__zabHideSidebarInstalled"), again)
+            return mark
 
-        discard()
-        mark = h.server.mark()
-        h.key(win, "F2")
-        h.server.wait_for_request("/alice", since=mark, timeout=15)
-        again = h.server.wait_for_report("/alice", kind="painted", since=mark)
-        self.assertEqual(again["dpr"], 1.5)
-        self.assertTrue(again["early"].get("__zabHideSidebarInstalled"), again)
+        mark = discard_and_select()
 
-        # Discarded again and closed so: the tab's zoom is still kept.
+        # Discarded again: it loads once more when selected, at its zoom, which
+        # the file still keeps.
         h.key(win, "F1")
         h.server.wait_for_report("/home", kind="visibility", since=mark,
                                  where=lambda r: r["data"] == "visible")
-        discard()
         self.assertEqual(len(h.server.find_requests("/alice", since=mark)), 1)
+        discard_and_select()
         self.assertEqual(h.stop(), 0)
         self.assertEqual(h.read_settings()["ZoomStep"]["TAB02_ZStep"], "9")
 
