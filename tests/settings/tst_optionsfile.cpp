@@ -119,6 +119,8 @@ private slots:
     void cleanup();
     void defaultsWithoutFile();
     void firstSaveBytes();
+    void savedBytesMatchFixture_data();
+    void savedBytesMatchFixture();
     void roundTrip();
     void existingFileKeepsUnknownKeys();
     void userAgentStaysOneLine();
@@ -185,6 +187,37 @@ void TstOptionsFile::firstSaveBytes()
     QString Error;
     QVERIFY2(SaveOptionsTo(FForm, FPath, &Error), qPrintable(Error));
     QCOMPARE(ReadBytes(FPath).toHex(' '), Utf16WithBom(SampleSections()).toHex(' '));
+}
+
+void TstOptionsFile::savedBytesMatchFixture_data()
+{
+    QTest::addColumn<int>("values"); // 0 defaults, 1 the sample, 2 the sample's switches turned over
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("defaults") << 0 << QStringLiteral("defaults.ENV");
+    QTest::newRow("sample") << 1 << QStringLiteral("sample.ENV");
+    QTest::newRow("sample, switches turned over") << 2 << QStringLiteral("switched.ENV");
+}
+
+// The bytes of a first save, against files kept from an earlier release:
+// the order, spelling and values of the keys must never drift.
+void TstOptionsFile::savedBytesMatchFixture()
+{
+    QFETCH(int, values);
+    QFETCH(QString, fixture);
+    LoadOptionsFrom(FForm, FPath);
+    if (values >= 1)
+        SetSampleOptions();
+    if (values == 2) {
+        for (bool *on : {&Options.HideSideBar, &Options.HideADS, &Options.RevCarousel,
+                         &Options.RevProfTabs, &Options.DisableGPU, &Options.HideGrok,
+                         &Options.HideWhoToFollow, &Options.FollowingTab, &Options.HideCounts})
+            *on = !*on;
+    }
+    QString Error;
+    QVERIFY2(SaveOptionsTo(FForm, FPath, &Error), qPrintable(Error));
+    const QByteArray Expected = ReadBytes(QStringLiteral(ZAB_TEST_DATA "/settings/") + fixture);
+    QVERIFY(Expected.startsWith("\xFF\xFE"));
+    QCOMPARE(ReadBytes(FPath).toHex(' '), Expected.toHex(' '));
 }
 
 void TstOptionsFile::roundTrip()
