@@ -17,7 +17,8 @@ QString XUserNameOrNone(const QString &read)
     return QString();
 }
 
-// Two keys are spelt otherwise than their fields: HideAds and RightMenuType.
+// In the order a new file lists them. HideAds, RightMenuType and the two
+// minutes keys are spelt otherwise than their fields.
 constexpr TOptionRow Rows[] = {
     {"Option", "UserID", &TOption::UserID, "", "edUserID", XUserNameOrNone, nullptr, TypedXUserName},
     {"Option", "OpenTabs", &TOption::OpenTabs, "10000000", "gbFirstTAB"},
@@ -44,12 +45,17 @@ constexpr TOptionRow Rows[] = {
 constexpr bool DefaultsFitTheirFields()
 {
     for (const TOptionRow &row : Rows) {
-        if (row.Field.index() != row.Value.index())
+        if (row.Field.index() != row.Default.index())
             return false;
     }
     return true;
 }
 static_assert(DefaultsFitTheirFields(), "a default of another kind than its field");
+static_assert(std::is_same_v<std::variant_alternative_t<int(TOptionType::Bool), TOptionRow::Member>,
+                             bool TOption::*>
+              && std::is_same_v<std::variant_alternative_t<int(TOptionType::Integer), TOptionRow::Member>,
+                                int TOption::*>,
+              "the kinds out of step with the fields");
 
 } // namespace
 
@@ -60,7 +66,7 @@ QVariant TOptionRow::DefaultValue() const
             return QString::fromUtf8(value);
         else
             return value;
-    }, Value);
+    }, Default);
 }
 
 QVariant TOptionRow::ValueIn(const TOption &options) const

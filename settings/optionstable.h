@@ -16,12 +16,12 @@ enum class TOptionType { String, Bool, Integer };
 
 struct TOptionRow {
     using Member = std::variant<QString TOption::*, bool TOption::*, int TOption::*>;
-    using Default = std::variant<const char *, bool, int>;
+    using Value = std::variant<const char *, bool, int>;
 
     const char *Section;
     const char *Key;
     Member Field;
-    Default Value; // when the file lacks the key or its text is no value of the kind
+    Value Default; // when the file lacks the key or its text is no value of the kind
     // Object name of the control in settings/tcform.ui; a group box stands for
     // the check boxes in it, a button group for its radio buttons.
     const char *Control;

@@ -100,8 +100,10 @@ void TCFORM::FormCreate()
     ui->lbVER->adjustSize();
     ui->cbHideADS->setText(tr("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
 
-    for (const TOptionRow &row : OptionRows())
-        ShowOption(row);
+    for (const TOptionRow &row : OptionRows()) {
+        if (row.Control)
+            ShowOption(row);
+    }
     // A user agent is longer than its field: its start shows.
     ui->edUserAgent->setCursorPosition(0);
 
@@ -124,8 +126,10 @@ void TCFORM::btOKClick()
         ui->edUserID->selectAll();
         return;
     }
-    for (const TOptionRow &row : OptionRows())
-        row.SetValueIn(FOptions, TakenOption(row));
+    for (const TOptionRow &row : OptionRows()) {
+        if (row.Control)
+            row.SetValueIn(FOptions, TakenOption(row));
+    }
 
     accept();
 }
