@@ -44,7 +44,8 @@ bool IsBlankAddress(const QString &url)
 }
 }
 
-TEDGSheet::TEDGSheet(QWidget *AOwner) : QWidget(AOwner)
+TEDGSheet::TEDGSheet(QWidget *AOwner, const TOption &options, const TIntList &zoomSteps)
+    : QWidget(AOwner), FOptions(options), FZoomSteps(zoomSteps)
 {
     FWVP = new TWVWindowParent(this);
     // Window parents of all tabs share one owner: their names must differ.
@@ -171,7 +172,7 @@ void TEDGSheet::Loaded()
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
             FLastNewWindow.invalidate();
     });
-    if (Options.RMenuType == 1) {
+    if (FOptions.RMenuType == 1) {
         connect(FWVB, &TWVBrowser::OnWidget0CompMsg, this, &TEDGSheet::WVBWidget0CompMsg);
         BuildPopup();
     }
@@ -209,17 +210,16 @@ void TEDGSheet::WVBAfterCreated()
                 Qt::UniqueConnection);
     }
     FWVB->setIsVisible(true);
-    FWVB->setDefaultContextMenusEnabled(Options.RMenuType == 0);
-    if (!Options.DownloadPath.isEmpty())
-        FWVB->setDefaultDownloadFolderPath(Options.DownloadPath);
-    if (FTabIDX >= 0 && ZoomStepList && FTabIDX < ZoomStepList->Count()
-        && ZoomStepList->Items(FTabIDX) >= 0)
-        FWVB->setZoomStep(ZoomStepList->Items(FTabIDX));
+    FWVB->setDefaultContextMenusEnabled(FOptions.RMenuType == 0);
+    if (!FOptions.DownloadPath.isEmpty())
+        FWVB->setDefaultDownloadFolderPath(FOptions.DownloadPath);
+    if (FTabIDX >= 0 && FTabIDX < FZoomSteps.Count() && FZoomSteps.Items(FTabIDX) >= 0)
+        FWVB->setZoomStep(FZoomSteps.Items(FTabIDX));
 
     // The switched-on page scripts in their order, then the user's own files.
     QStringList scripts;
     for (int i = 0; i < PageScriptCount(); ++i) {
-        if (PageScriptSwitchedOn(i, Options))
+        if (PageScriptSwitchedOn(i, FOptions))
             scripts << PageScriptText(i);
     }
     // Next to the settings file: beside the executable, or the user's folder.
@@ -276,9 +276,9 @@ void TEDGSheet::WVBInitializationError(int, const QString &errorMessage)
 
 void TEDGSheet::OpenByUseOSBrowser(const QString &url)
 {
-    if (Options.UseOSBrowser == 0)
+    if (FOptions.UseOSBrowser == 0)
         emit OpenAdHocTabRequested(url);
-    else if (Options.UseOSBrowser == 1)
+    else if (FOptions.UseOSBrowser == 1)
         ReportFailedHandOff(OpenWithOSBrowser(url), this, tr("標準ブラウザを起動できませんでした"));
 }
 
@@ -301,7 +301,7 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
     if (args->Dialog && args->Request && FWVB->Page()
         && (IsWebAddress(url) || IsBlankAddress(args->URI))) {
         FLastNewWindow.start();
-        TPopupWindow *popup = TPopupWindow::Adopt(*args->Request, FWVB->Page(), this);
+        TPopupWindow *popup = TPopupWindow::Adopt(*args->Request, FWVB->Page(), this, FOptions);
         connect(popup, &TPopupWindow::NewWindowRequested, this,
                 &TEDGSheet::WVBNewWindowRequested);
         return;
@@ -309,7 +309,7 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
     if (IsWebAddress(url)) {
         FLastNewWindow.start();
         // A Ctrl+click or a middle click: a tab behind the current one.
-        if (args->Background && Options.UseOSBrowser == 0) {
+        if (args->Background && FOptions.UseOSBrowser == 0) {
             emit OpenBackgroundTabRequested(args->URI);
             return;
         }
@@ -326,12 +326,12 @@ void TEDGSheet::OpenNewWindowTarget(const QString &url)
     if (IsWebAddress(target))
         OpenByUseOSBrowser(url);
     else
-        TExternalAppPrompt::Ask(window(), target);
+        TExternalAppPrompt::Ask(window(), target, FOptions);
 }
 
 void TEDGSheet::WVBExternalSchemeRequested(const QUrl &url)
 {
-    TExternalAppPrompt::Ask(window(), url);
+    TExternalAppPrompt::Ask(window(), url, FOptions);
 }
 
 void TEDGSheet::WVBDocumentTitleChanged()

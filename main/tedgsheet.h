@@ -20,13 +20,17 @@ class QUrl;
 class TPopupNotice;
 class TSiteLine;
 class TWVBrowser;
+class TIntList;
 class TWVWindowParent;
+struct TOption;
 struct TWVNewWindowRequest;
 
 class TEDGSheet : public QWidget {
     Q_OBJECT
 public:
-    explicit TEDGSheet(QWidget *AOwner);
+    // The options and the remembered zoom steps of the fixed tabs are read
+    // when they act (the browser made, a link opened): they outlive the tab.
+    TEDGSheet(QWidget *AOwner, const TOption &options, const TIntList &zoomSteps);
     ~TEDGSheet() override;
 
     // Adds the tab to (or removes it from, with nullptr) a tab widget.
@@ -115,6 +119,8 @@ private:
     void LayOutPage();
     void ApplyBadge(QString badge, bool fromNav);
 
+    const TOption &FOptions;
+    const TIntList &FZoomSteps;
     TWVWindowParent *FWVP = nullptr;
     TWVBrowser *FWVB = nullptr;
     QMenu *FPopup = nullptr;

@@ -13,12 +13,13 @@ namespace {
 constexpr int ShownAddressLength = 300;
 }
 
-TExternalAppPrompt *TExternalAppPrompt::Ask(QWidget *parent, const QUrl &url)
+TExternalAppPrompt *TExternalAppPrompt::Ask(QWidget *parent, const QUrl &url,
+                                            const TOption &options)
 {
-    if (::Options.UseOSBrowser >= 2 || FCurrent
+    if (options.UseOSBrowser >= 2 || FCurrent
         || SchemeAction(url, TNavigationFacts{}) != TSchemeAction::AskSystem)
         return nullptr;
-    auto *prompt = new TExternalAppPrompt(parent, url);
+    auto *prompt = new TExternalAppPrompt(parent, url, options);
     FCurrent = prompt;
     prompt->show();
     prompt->raise();
@@ -26,8 +27,8 @@ TExternalAppPrompt *TExternalAppPrompt::Ask(QWidget *parent, const QUrl &url)
     return prompt;
 }
 
-TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url)
-    : QMessageBox(parent), FURL(url)
+TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url, const TOption &options)
+    : QMessageBox(parent), FOptions(options), FURL(url)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
@@ -52,7 +53,7 @@ TExternalAppPrompt::TExternalAppPrompt(QWidget *parent, const QUrl &url)
 void TExternalAppPrompt::Answered()
 {
     // The setting may have changed while the question was open.
-    if (clickedButton() == FOpen && ::Options.UseOSBrowser < 2)
+    if (clickedButton() == FOpen && FOptions.UseOSBrowser < 2)
         ReportFailedHandOff(OpenWithSystemHandler(FURL.toString(QUrl::FullyEncoded)), parentWidget(),
                             tr("アドレスを渡すプログラムを起動できませんでした"));
 }

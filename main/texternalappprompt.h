@@ -8,22 +8,26 @@
 #include <QPointer>
 #include <QUrl>
 
+struct TOption;
+
 class TExternalAppPrompt : public QMessageBox {
     Q_OBJECT
 public:
-    // Asks about the address unless UseOSBrowser sends nothing to the system
-    // (2 and above) or a question is already open; then returns nullptr.
-    static TExternalAppPrompt *Ask(QWidget *parent, const QUrl &url);
+    // Asks about the address unless the options' UseOSBrowser sends nothing
+    // to the system (2 and above) or a question is already open; then returns
+    // nullptr. The options are read again at the answer, and must outlive it.
+    static TExternalAppPrompt *Ask(QWidget *parent, const QUrl &url, const TOption &options);
     static TExternalAppPrompt *Current() { return FCurrent; }
 
     QUrl Address() const { return FURL; }
     QAbstractButton *OpenButton() const { return FOpen; }
 
 private:
-    TExternalAppPrompt(QWidget *parent, const QUrl &url);
+    TExternalAppPrompt(QWidget *parent, const QUrl &url, const TOption &options);
     void Answered();
 
     static QPointer<TExternalAppPrompt> FCurrent;
+    const TOption &FOptions;
     QUrl FURL;
     QAbstractButton *FOpen = nullptr;
 };

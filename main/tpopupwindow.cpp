@@ -30,9 +30,9 @@ constexpr int BlankPopupLifetimeMs = 60000;
 }
 
 TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
-                                  QWidget *owner)
+                                  QWidget *owner, const TOption &options)
 {
-    auto *popup = new TPopupWindow(opener, owner->window());
+    auto *popup = new TPopupWindow(opener, owner->window(), options);
     popup->PlaceFor(request.requestedGeometry(), owner->window());
     // Opened in the opener's name: the page's navigation hook does not see it.
     popup->FPage->XScripts()->MainFrameHeadingTo(request.requestedUrl());
@@ -66,7 +66,8 @@ void TPopupWindow::Reveal()
     activateWindow();
 }
 
-TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(owner, Qt::Window)
+TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption &options)
+    : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PopupWindow"));
@@ -98,7 +99,7 @@ TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner) : QWidget(own
     connect(FPage, &QWebEnginePage::urlChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
     connect(FPage, &TWVPage::ExternalSchemeRequested, this,
-            [this](const QUrl &url) { TExternalAppPrompt::Ask(this, url); });
+            [this, &options](const QUrl &url) { TExternalAppPrompt::Ask(this, url, options); });
     connect(FPage, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) {
                 TWVNewWindowRequest args = TWVNewWindowRequest::Of(request);

@@ -13,6 +13,7 @@ class QWebEngineNewWindowRequest;
 class QWebEnginePage;
 class TWVPage;
 class TWVView;
+struct TOption;
 struct TWVNewWindowRequest;
 
 class TPopupWindow : public QWidget {
@@ -20,8 +21,10 @@ class TPopupWindow : public QWidget {
 public:
     // Opens the request in a new popup window owned by the owner's window;
     // the popup's page takes the opener page's profile and page scripts.
+    // The options, which decide where other programs' addresses go, must
+    // outlive the popup.
     static TPopupWindow *Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
-                               QWidget *owner);
+                               QWidget *owner, const TOption &options);
 
     TWVView *View() const { return FView; }
     TWVPage *Page() const { return FPage; }
@@ -37,7 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TPopupWindow(QWebEnginePage *opener, QWidget *owner);
+    TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption &options);
     void PlaceFor(const QRect &requested, QWidget *owner);
     void ShowIdentity();
     // Gives the page its view and shows the window.

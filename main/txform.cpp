@@ -101,7 +101,7 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     FTrim = new TMemoryTrim(this);
     // Changed settings reach the file soon, whatever ends the program later.
     FSaver = new TSettingsSaver(SettingsSaveDelayMs, [this](QString *error) {
-        return SaveOptions(this, error);
+        return SaveOptions(this, Options, ZoomStepList, error);
     }, this);
     connect(FSaver, &TSettingsSaver::Failed, this, [this](const QString &error) {
         // An unreadable file was said to be kept as it is at the start.
@@ -188,14 +188,13 @@ void TXFORM::FormCreate()
     Status = TStatus();
     TABList.clear();
     URLList.clear();
-    delete ZoomStepList;
-    ZoomStepList = new TIntList;
-    ZoomStepList->SetCount(9);
+    ZoomStepList.Clear();
+    ZoomStepList.SetCount(9);
     setWindowTitle(QStringLiteral(" ＺＡＢ  ver 0.43"));
     Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
 
     QString loadError;
-    if (!LoadOptions(this, &loadError)) {
+    if (!LoadOptions(this, Options, ZoomStepList, &loadError)) {
         FSettingsUnreadable = true;
         // Said at once, not only at the end when the settings cannot be kept.
         TellUser(this, loadError + QLatin1Char('\n')
@@ -258,7 +257,7 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     FSaver->Cancel();
     DeleteAllTabSheets();
     QString error;
-    if (!SaveOptions(this, &error)) {
+    if (!SaveOptions(this, Options, ZoomStepList, &error)) {
         // Report, then close all the same: a window that cannot be closed
         // would be worse than settings that were not kept.
         qWarning("%s", qPrintable(error));
@@ -267,8 +266,6 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     }
     TABList.clear();
     URLList.clear();
-    delete ZoomStepList;
-    ZoomStepList = nullptr;
 }
 
 void TXFORM::CloseUnattended()
@@ -352,7 +349,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         SetActivePage(found);
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
-        sheet = new TEDGSheet(this);
+        sheet = new TEDGSheet(this, Options, ZoomStepList);
         WireSheet(sheet);
         sheet->FTabIDX = TabIDX;
         sheet->FTabName = name;
@@ -398,7 +395,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
 {
     if (Activate)
         EndPageFullScreen();
-    auto *sheet = new TEDGSheet(this);
+    auto *sheet = new TEDGSheet(this, Options, ZoomStepList);
     WireSheet(sheet);
     sheet->FAdHoc = true;
     sheet->setCaption(AdHocTabCaption(tr("読み込み中...")));
@@ -492,7 +489,7 @@ void TXFORM::PBASEChange()
 void TXFORM::CustomPanelOpen()
 {
     const TOption before = Options;
-    auto *dialog = new TCFORM(this);
+    auto *dialog = new TCFORM(Options, Status, this);
     if (TPermissionStore *store = GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr)
         dialog->SetSitePermissions(!store->IsEmpty(), [store](QString *error) {
             const bool forgotten = store->ForgetAll();
@@ -720,9 +717,9 @@ void TXFORM::ShowZoom()
 void TXFORM::RememberZoom(TEDGSheet *sheet)
 {
     // A browser that never started has no zoom of its own to remember.
-    if (sheet && ZoomStepList && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList->Count()
+    if (sheet && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList.Count()
         && sheet->WVB() && sheet->WVB()->Initialized())
-        ZoomStepList->SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
+        ZoomStepList.SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
 }
 
 void TXFORM::rsbFullSCRClick()

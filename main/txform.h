@@ -3,6 +3,9 @@
 // commands of the function keys, top bar and tab menu, zoom and full screen,
 // and the orderly start and shutdown around the settings file.
 
+#include "controls/tintlist.h"
+#include "settings/zabopst.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -130,6 +133,13 @@ private:
     // The active tab's address on its way to the system's browser, a
     // failure reported; nullptr when there is no tab or it was refused.
     TSystemOpener *HandTabToOSBrowser();
+
+    // The settings of this run: read at the start, changed by the settings
+    // dialog, written soon after a change and at the close. Tabs, their
+    // popups and the dialog are handed them.
+    TOption Options;
+    TStatus Status;
+    TIntList ZoomStepList; // one remembered zoom step per fixed tab, -1 for none
 
     Ui::TXFORM *ui;
     QMenu *FPMenu = nullptr;

@@ -1,11 +1,10 @@
 #include "settings/zabopst.h"
 
 #include "controls/tintlist.h"
+#include "settings/optionstable.h"
 #include "settings/tinifile.h"
 #include "settings/tmeminifile.h"
-#include "util/useragentline.h"
 #include "util/windowbounds.h"
-#include "util/xusername.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -26,9 +25,48 @@ QString UnreadableMessage(const QString &path, const QString &reason)
     return QCoreApplication::translate("OptionsFile", "設定ファイルを読み込めませんでした。\n%1\n%2").arg(path, reason);
 }
 
+void ReadOption(const TIniFile &Ini, const TOptionRow &Row, TOption &Options)
+{
+    const QString Section = QLatin1String(Row.Section);
+    const QString Key = QLatin1String(Row.Key);
+    const QVariant Default = Row.DefaultValue();
+    switch (Row.Type()) {
+    case TOptionType::String: {
+        const QString Read = Ini.ReadString(Section, Key, Default.toString());
+        Row.SetValueIn(Options, Row.FromFile ? Row.FromFile(Read) : Read);
+        break;
+    }
+    case TOptionType::Bool:
+        Row.SetValueIn(Options, Ini.ReadBool(Section, Key, Default.toBool()));
+        break;
+    case TOptionType::Integer:
+        Row.SetValueIn(Options, Ini.ReadInteger(Section, Key, Default.toInt()));
+        break;
+    }
+}
+
+void WriteOption(TMemIniFile &Ini, const TOptionRow &Row, const TOption &Options)
+{
+    const QString Section = QLatin1String(Row.Section);
+    const QString Key = QLatin1String(Row.Key);
+    const QVariant Value = Row.ValueIn(Options);
+    switch (Row.Type()) {
+    case TOptionType::String:
+        Ini.WriteString(Section, Key, Row.ToFile ? Row.ToFile(Value.toString()) : Value.toString());
+        break;
+    case TOptionType::Bool:
+        Ini.WriteBool(Section, Key, Value.toBool());
+        break;
+    case TOptionType::Integer:
+        Ini.WriteInteger(Section, Key, Value.toInt());
+        break;
+    }
+}
+
 } // namespace
 
-bool LoadOptionsFrom(QWidget *form, const QString &path, QString *error)
+bool LoadOptionsFrom(QWidget *form, TOption &options, TIntList &zoomSteps, const QString &path,
+                     QString *error)
 {
     // Unreadable, the defaults stand in; the caller says so (the error below).
     const TIniFile Ini(path);
@@ -48,33 +86,11 @@ bool LoadOptionsFrom(QWidget *form, const QString &path, QString *error)
     if (Ini.ReadBool(SecOption, QStringLiteral("Maximized"), false))
         Bounds->ApplyMaximized();
 
-    Options.UserID = Ini.ReadString(SecOption, QStringLiteral("UserID"), QString());
-    if (!Options.UserID.isEmpty() && !IsXUserName(Options.UserID)) {
-        // Taken as no user id at all: the settings dialog asks for one.
-        qWarning("%s", qPrintable(QCoreApplication::translate("OptionsFile", "設定ファイルの UserID は X のユーザー名ではありません: %1")
-                                      .arg(Options.UserID)));
-        Options.UserID.clear();
-    }
-    Options.OpenTabs = Ini.ReadString(SecOption, QStringLiteral("OpenTabs"), QStringLiteral("10000000"));
-    Options.HideSideBar = Ini.ReadBool(SecOption, QStringLiteral("HideSideBar"), true);
-    Options.HideADS = Ini.ReadBool(SecOption, QStringLiteral("HideAds"), false);
-    Options.RevCarousel = Ini.ReadBool(SecOption, QStringLiteral("RevCarousel"), false);
-    Options.RevProfTabs = Ini.ReadBool(SecOption, QStringLiteral("RevProfTabs"), false);
-    Options.UseOSBrowser = Ini.ReadInteger(SecOption, QStringLiteral("UseOSBrowser"), 0);
-    Options.RMenuType = Ini.ReadInteger(SecOption, QStringLiteral("RightMenuType"), 0);
-    Options.DownloadPath = Ini.ReadString(SecOption, QStringLiteral("DownloadPath"), QString());
-    Options.ColorScheme = Ini.ReadInteger(SecOption, QStringLiteral("ColorScheme"), 0);
-    Options.DisableGPU = Ini.ReadBool(SecOption, QStringLiteral("DisableGPU"), false);
-    Options.UserAgent = UserAgentLine(Ini.ReadString(SecOption, QStringLiteral("UserAgent"), QString()));
-    Options.HideGrok = Ini.ReadBool(SecOption, QStringLiteral("HideGrok"), false);
-    Options.HideWhoToFollow = Ini.ReadBool(SecOption, QStringLiteral("HideWhoToFollow"), false);
-    Options.FollowingTab = Ini.ReadBool(SecOption, QStringLiteral("FollowingTab"), false);
-    Options.HideCounts = Ini.ReadBool(SecOption, QStringLiteral("HideCounts"), false);
-    Options.FreezeMinutes = Ini.ReadInteger(SecOption, QStringLiteral("FreezeTabMinutes"), 5);
-    Options.DiscardMinutes = Ini.ReadInteger(SecOption, QStringLiteral("DiscardTabMinutes"), 30);
+    for (const TOptionRow &Row : OptionRows())
+        ReadOption(Ini, Row, options);
 
-    for (int i = 0; i < ZoomStepList->Count(); ++i)
-        ZoomStepList->SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
+    for (int i = 0; i < zoomSteps.Count(); ++i)
+        zoomSteps.SetItems(i, Ini.ReadInteger(SecZoom, ZoomStepKey(i), -1));
     if (Ini.LoadError().isEmpty())
         return true;
     if (error)
@@ -82,7 +98,8 @@ bool LoadOptionsFrom(QWidget *form, const QString &path, QString *error)
     return false;
 }
 
-bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
+bool SaveOptionsTo(QWidget *form, const TOption &options, const TIntList &zoomSteps,
+                   const QString &path, QString *error)
 {
     TMemIniFile Ini(path);
     // Writing an image that lacks the unreadable file's keys would lose them.
@@ -98,29 +115,13 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     Ini.WriteInteger(SecForm, QStringLiteral("Height"), Bounds.height());
     Ini.WriteInteger(SecForm, QStringLiteral("Width"), Bounds.width());
 
-    Ini.WriteString(SecOption, QStringLiteral("UserID"), Options.UserID);
-    Ini.WriteString(SecOption, QStringLiteral("OpenTabs"), Options.OpenTabs);
-    Ini.WriteBool(SecOption, QStringLiteral("HideSideBar"), Options.HideSideBar);
-    Ini.WriteBool(SecOption, QStringLiteral("HideAds"), Options.HideADS);
-    Ini.WriteBool(SecOption, QStringLiteral("RevCarousel"), Options.RevCarousel);
-    Ini.WriteBool(SecOption, QStringLiteral("RevProfTabs"), Options.RevProfTabs);
-    Ini.WriteInteger(SecOption, QStringLiteral("UseOSBrowser"), Options.UseOSBrowser);
-    Ini.WriteInteger(SecOption, QStringLiteral("RightMenuType"), Options.RMenuType);
-    Ini.WriteString(SecOption, QStringLiteral("DownloadPath"), Options.DownloadPath);
-    Ini.WriteInteger(SecOption, QStringLiteral("ColorScheme"), Options.ColorScheme);
-    Ini.WriteBool(SecOption, QStringLiteral("DisableGPU"), Options.DisableGPU);
-    // A line break would end the value and start a line of junk.
-    Ini.WriteString(SecOption, QStringLiteral("UserAgent"), UserAgentLine(Options.UserAgent));
-    Ini.WriteBool(SecOption, QStringLiteral("HideGrok"), Options.HideGrok);
-    Ini.WriteBool(SecOption, QStringLiteral("HideWhoToFollow"), Options.HideWhoToFollow);
-    Ini.WriteBool(SecOption, QStringLiteral("FollowingTab"), Options.FollowingTab);
-    Ini.WriteBool(SecOption, QStringLiteral("HideCounts"), Options.HideCounts);
-    Ini.WriteInteger(SecOption, QStringLiteral("FreezeTabMinutes"), Options.FreezeMinutes);
-    Ini.WriteInteger(SecOption, QStringLiteral("DiscardTabMinutes"), Options.DiscardMinutes);
+    for (const TOptionRow &Row : OptionRows())
+        WriteOption(Ini, Row, options);
+    // The window's state, not a setting of the dialog's: after the settings.
     Ini.WriteBool(SecOption, QStringLiteral("Maximized"), TWindowBounds::Of(form)->Maximized());
 
-    for (int i = 0; i < ZoomStepList->Count(); ++i)
-        Ini.WriteInteger(SecZoom, ZoomStepKey(i), ZoomStepList->Items(i));
+    for (int i = 0; i < zoomSteps.Count(); ++i)
+        Ini.WriteInteger(SecZoom, ZoomStepKey(i), zoomSteps.Items(i));
 
     QString Reason;
     if (!Ini.UpdateFile(&Reason)) {
@@ -131,12 +132,12 @@ bool SaveOptionsTo(QWidget *form, const QString &path, QString *error)
     return true;
 }
 
-bool LoadOptions(QWidget *form, QString *error)
+bool LoadOptions(QWidget *form, TOption &options, TIntList &zoomSteps, QString *error)
 {
-    return LoadOptionsFrom(form, SettingsFilePath(), error);
+    return LoadOptionsFrom(form, options, zoomSteps, SettingsFilePath(), error);
 }
 
-bool SaveOptions(QWidget *form, QString *error)
+bool SaveOptions(QWidget *form, const TOption &options, const TIntList &zoomSteps, QString *error)
 {
-    return SaveOptionsTo(form, SettingsFilePath(), error);
+    return SaveOptionsTo(form, options, zoomSteps, SettingsFilePath(), error);
 }

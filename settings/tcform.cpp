@@ -1,6 +1,7 @@
 #include "settings/tcform.h"
 #include "ui_tcform.h"
 
+#include "settings/optionstable.h"
 #include "settings/tmeminifile.h"
 #include "settings/zabopst.h"
 #include "util/japanesefont.h"
@@ -11,14 +12,17 @@
 #include "util/xusername.h"
 #include "util/versiontext.h"
 
+#include <QButtonGroup>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpinBox>
 
-TCFORM::TCFORM(QWidget *owner)
+TCFORM::TCFORM(TOption &options, const TStatus &status, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , FOptions(options)
+    , FStatus(status)
     , ui(std::make_unique<Ui::TCFORM>())
 {
     ui->setupUi(this);
@@ -96,37 +100,19 @@ void TCFORM::FormCreate()
     ui->lbVER->adjustSize();
     ui->cbHideADS->setText(tr("ＴＬ上に流れる「広告 / Promoted / Ad 」ポストの表示を 抑止する"));
 
-    ui->edUserID->setText(Options.UserID);
-
-    ui->cbHideSideBar->setChecked(Options.HideSideBar);
-    SetRadioGroupItemIndex(ui->bgBrowser, Options.UseOSBrowser);
-    ui->cbHideADS->setChecked(Options.HideADS);
-    ui->cbRevCarousel->setChecked(Options.RevCarousel);
-    ui->cbRevProfTabs->setChecked(Options.RevProfTabs);
-    SetRadioGroupItemIndex(ui->bgMenuType, Options.RMenuType);
-    ui->edDownPath->setText(Options.DownloadPath);
-    SetRadioGroupItemIndex(ui->bgCLSch, Options.ColorScheme);
-    ui->cbDisableGPU->setChecked(Options.DisableGPU);
-    ui->edUserAgent->setText(Options.UserAgent);
+    for (const TOptionRow &row : OptionRows()) {
+        if (row.Control)
+            ShowOption(row);
+    }
+    // A user agent is longer than its field: its start shows.
     ui->edUserAgent->setCursorPosition(0);
-    ui->cbHideGrok->setChecked(Options.HideGrok);
-    ui->cbHideWhoToFollow->setChecked(Options.HideWhoToFollow);
-    ui->cbFollowingTab->setChecked(Options.FollowingTab);
-    ui->cbHideCounts->setChecked(Options.HideCounts);
-    ui->seFreezeMin->setValue(Options.FreezeMinutes);
-    ui->seDiscardMin->setValue(Options.DiscardMinutes);
-
-    // A hand-edited OpenTabs may be shorter than eight: missing places are "0".
-    const auto boxes = FirstTabBoxes();
-    for (int i = 0; i < int(boxes.size()); ++i)
-        boxes[i]->setChecked(i < Options.OpenTabs.size() && Options.OpenTabs.at(i) == QLatin1Char('1'));
 
     ui->PAGEBASE->setCurrentWidget(ui->Page1);
 
     // The first tabs can be chosen only once the user id is known and the
     // browser data folder exists; decided when the dialog opens, not while typing.
     SetChildControlsEnabled(ui->gbFirstTAB,
-                            !Options.UserID.isEmpty() && QFileInfo(Status.ZABCache).isDir());
+                            !FOptions.UserID.isEmpty() && QFileInfo(FStatus.ZABCache).isDir());
 }
 
 void TCFORM::btOKClick()
@@ -140,33 +126,59 @@ void TCFORM::btOKClick()
         ui->edUserID->selectAll();
         return;
     }
-    Options.UserID = userID;
-    Options.HideSideBar = ui->cbHideSideBar->isChecked();
-    Options.UseOSBrowser = RadioGroupItemIndex(ui->bgBrowser);
-    Options.HideADS = ui->cbHideADS->isChecked();
-    Options.RevCarousel = ui->cbRevCarousel->isChecked();
-    Options.RevProfTabs = ui->cbRevProfTabs->isChecked();
-    Options.RMenuType = RadioGroupItemIndex(ui->bgMenuType);
-    Options.DownloadPath = ui->edDownPath->text();
-    Options.ColorScheme = RadioGroupItemIndex(ui->bgCLSch);
-    Options.DisableGPU = ui->cbDisableGPU->isChecked();
-    Options.UserAgent = UserAgentLine(ui->edUserAgent->text());
-    Options.HideGrok = ui->cbHideGrok->isChecked();
-    Options.HideWhoToFollow = ui->cbHideWhoToFollow->isChecked();
-    Options.FollowingTab = ui->cbFollowingTab->isChecked();
-    Options.HideCounts = ui->cbHideCounts->isChecked();
-    Options.FreezeMinutes = ui->seFreezeMin->value();
-    Options.DiscardMinutes = ui->seDiscardMin->value();
-
-    const auto boxes = FirstTabBoxes();
-    QString tabs(int(boxes.size()), QLatin1Char('0'));
-    for (int i = 0; i < int(boxes.size()); ++i) {
-        if (boxes[i]->isChecked())
-            tabs[i] = QLatin1Char('1');
+    for (const TOptionRow &row : OptionRows()) {
+        if (row.Control)
+            row.SetValueIn(FOptions, TakenOption(row));
     }
-    Options.OpenTabs = tabs;
 
     accept();
+}
+
+void TCFORM::ShowOption(const TOptionRow &row)
+{
+    QObject *control = findChild<QObject *>(QLatin1String(row.Control));
+    const QVariant value = row.ValueIn(FOptions);
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(value.toString());
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setChecked(value.toBool());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+        spin->setValue(value.toInt());
+    } else if (auto *group = qobject_cast<QButtonGroup *>(control)) {
+        SetRadioGroupItemIndex(group, value.toInt());
+    } else if (control == ui->gbFirstTAB) {
+        // One place of "1" or "0" a box; a hand-edited value may be shorter
+        // than eight: missing places are "0".
+        const QString flags = value.toString();
+        const auto boxes = FirstTabBoxes();
+        for (int i = 0; i < int(boxes.size()); ++i)
+            boxes[i]->setChecked(i < flags.size() && flags.at(i) == QLatin1Char('1'));
+    } else {
+        qFatal("no control %s for the setting %s", row.Control, row.Key);
+    }
+}
+
+QVariant TCFORM::TakenOption(const TOptionRow &row) const
+{
+    const QObject *control = findChild<QObject *>(QLatin1String(row.Control));
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return row.FromDialog ? row.FromDialog(edit->text()) : edit->text();
+    if (auto *box = qobject_cast<const QCheckBox *>(control))
+        return box->isChecked();
+    if (auto *spin = qobject_cast<const QSpinBox *>(control))
+        return spin->value();
+    if (auto *group = qobject_cast<const QButtonGroup *>(control))
+        return RadioGroupItemIndex(group);
+    if (control == ui->gbFirstTAB) {
+        const auto boxes = FirstTabBoxes();
+        QString flags(int(boxes.size()), QLatin1Char('0'));
+        for (int i = 0; i < int(boxes.size()); ++i) {
+            if (boxes[i]->isChecked())
+                flags[i] = QLatin1Char('1');
+        }
+        return flags;
+    }
+    qFatal("no control %s for the setting %s", row.Control, row.Key);
 }
 
 QString TCFORM::UserIDRule()
@@ -188,7 +200,7 @@ void TCFORM::edUserIDChange()
 void TCFORM::btDownPathClick()
 {
     // Starts from the path stored when the dialog opened, not from the edit.
-    const QString stored = Options.DownloadPath;
+    const QString stored = FOptions.DownloadPath;
     QString folder;
     if (ChooseFolder(tr("ダウンロード先フォルダをお選びください"), stored, folder,
                      x() + 100, y() + 100))

@@ -7,20 +7,24 @@
 #include <memory>
 
 class QCheckBox;
+struct TOption;
+struct TOptionRow;
+struct TStatus;
 
 namespace Ui {
 class TCFORM;
 }
 
-// The settings dialog. It shows Options when created and stores the edited
-// values back into Options only when confirmed: exec() returns
-// QDialog::Accepted then, QDialog::Rejected when cancelled (Options unchanged).
+// The settings dialog. It shows the options when created and stores the
+// edited values back into them only when confirmed: exec() returns
+// QDialog::Accepted then, QDialog::Rejected when cancelled (options unchanged).
+// The status tells whether the browser data folder is there yet.
 class TCFORM : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TCFORM(QWidget *owner = nullptr);
+    TCFORM(TOption &options, const TStatus &status, QWidget *owner = nullptr);
     ~TCFORM() override;
 
     // The sites' remembered permission answers, which btPermClear forgets:
@@ -47,7 +51,12 @@ private slots:
 private:
     void FormCreate();
     std::array<QCheckBox *, 8> FirstTabBoxes() const;
+    // The control of a row of the options table, with the row's value.
+    void ShowOption(const TOptionRow &row);
+    QVariant TakenOption(const TOptionRow &row) const;
 
+    TOption &FOptions;
+    const TStatus &FStatus;
     std::unique_ptr<Ui::TCFORM> ui;
     std::function<bool(QString *)> FForgetPermissions;
 };

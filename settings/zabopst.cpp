@@ -5,10 +5,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-TOption Options;
-TStatus Status;
-TIntList *ZoomStepList = nullptr;
-
 QString SettingsFilePath()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());

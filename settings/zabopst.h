@@ -1,6 +1,7 @@
 #pragma once
-// The program's settings and run-time status, the per-tab zoom memory, and the
-// settings file that keeps them.
+// The program's settings and run-time status, and the settings file that
+// keeps them with the per-tab zoom memory. The main window owns one of each
+// and hands them, or the values, to what needs them.
 
 #include <QString>
 
@@ -34,24 +35,24 @@ struct TStatus {
     QString ZABCache;         // browser data folder
 };
 
-extern TOption Options;
-extern TStatus Status;
-extern TIntList *ZoomStepList; // one remembered zoom step per fixed tab, -1 for none
-
 // The executable's name with ".ENV" for an extension, in the folder that
 // ZabDataLocation() chose for the settings.
 QString SettingsFilePath();
 
-// Reads the settings file into the form's bounds, Options and ZoomStepList.
+// Reads the settings file into the form's bounds, options and zoomSteps (one
+// remembered zoom step per fixed tab, -1 for none, as many as it counts).
 // A file that exists but cannot be read gives the defaults, returns false and
 // fills error; SaveOptions then refuses to write over it.
-bool LoadOptions(QWidget *form, QString *error = nullptr);
+bool LoadOptions(QWidget *form, TOption &options, TIntList &zoomSteps, QString *error = nullptr);
 
-// Writes the form's bounds, Options and ZoomStepList into the settings file,
+// Writes the form's bounds, options and zoomSteps into the settings file,
 // keeping keys and sections it does not know. Returns false and fills error
 // when the file could not be written; the old file is then left whole.
-bool SaveOptions(QWidget *form, QString *error = nullptr);
+bool SaveOptions(QWidget *form, const TOption &options, const TIntList &zoomSteps,
+                 QString *error = nullptr);
 
 // The same on a settings file at the given path.
-bool LoadOptionsFrom(QWidget *form, const QString &path, QString *error = nullptr);
-bool SaveOptionsTo(QWidget *form, const QString &path, QString *error = nullptr);
+bool LoadOptionsFrom(QWidget *form, TOption &options, TIntList &zoomSteps, const QString &path,
+                     QString *error = nullptr);
+bool SaveOptionsTo(QWidget *form, const TOption &options, const TIntList &zoomSteps,
+                   const QString &path, QString *error = nullptr);

@@ -1,6 +1,7 @@
 // A browser environment that cannot start: tabs stop waiting for it, report
 // the failure with their name, drop their address and stay usable.
 
+#include "controls/tintlist.h"
 #include "main/tedgsheet.h"
 #include "settings/zabopst.h"
 #include "webview/twvbrowser.h"
@@ -14,6 +15,9 @@
 
 class TestEngineFailure : public QObject {
     Q_OBJECT
+    // The settings handed to the tabs, as no file gives them.
+    TOption Options;
+    TIntList ZoomStepList;
     QString errorBoxText() const
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -40,7 +44,7 @@ private slots:
         loader.StartWebView2();
 
         QTabWidget pages;
-        auto *sheet = new TEDGSheet(&pages);
+        auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList);
         sheet->FTabName = name;
         sheet->setPageControl(&pages);
         sheet->Loaded(); // must come back although the environment never arrives

@@ -1,7 +1,9 @@
 // Tab captions from page titles: the ad-hoc caption and the unread badge of
 // the notification and chat tabs, with the LED it switches.
 
+#include "controls/tintlist.h"
 #include "main/tedgsheet.h"
+#include "settings/zabopst.h"
 #include "main/tsiteline.h"
 #include "webview/twvwindowparent.h"
 #include "main/tnavunreadreader.h"
@@ -13,6 +15,9 @@
 
 class TestTabCaption : public QObject {
     Q_OBJECT
+    // The settings handed to the tabs, as no file gives them.
+    TOption Options;
+    TIntList ZoomStepList;
 private slots:
     // Each step: a title (or "<viewed>" for the user looking at the tab, "nav:N"
     // for X's navigation showing the mark N, "<nav gone>" for a navigation
@@ -70,7 +75,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QString, leds);
         QTabWidget pages;
-        TEDGSheet sheet(&pages);
+        TEDGSheet sheet(&pages, Options, ZoomStepList);
         sheet.FTabName = tab;
         sheet.FTabIDX = 2;
         sheet.setCaption(tab);
@@ -137,7 +142,7 @@ private slots:
         TNavUnreadReader reader(&pages);
         bool lit = false;
         for (const QString &name : {QStringLiteral("通知"), QStringLiteral("チャット")}) {
-            auto *sheet = new TEDGSheet(&pages);
+            auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList);
             sheet->FTabName = name;
             sheet->setPageControl(&pages);
             connect(sheet, &TEDGSheet::LedStatusChanged, this, [&lit](bool on) { lit = on; });
@@ -154,8 +159,8 @@ private slots:
     {
         QTabWidget pages;
         TNavUnreadReader reader(&pages);
-        auto add = [&pages](const QString &name, bool adHoc) {
-            auto *sheet = new TEDGSheet(&pages);
+        auto add = [this, &pages](const QString &name, bool adHoc) {
+            auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList);
             sheet->FTabName = name;
             sheet->FAdHoc = adHoc;
             sheet->setPageControl(&pages);
@@ -197,7 +202,7 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(QString, caption);
-        TEDGSheet sheet(nullptr);
+        TEDGSheet sheet(nullptr, Options, ZoomStepList);
         sheet.FAdHoc = true;
         sheet.setCaption("読み込み中...");
         QSignalSpy led(&sheet, &TEDGSheet::LedStatusChanged);
@@ -212,7 +217,7 @@ private slots:
     void sectionTabOffXFeedsNothing()
     {
         QTabWidget pages;
-        TEDGSheet sheet(&pages);
+        TEDGSheet sheet(&pages, Options, ZoomStepList);
         sheet.FTabName = "通知";
         sheet.setCaption("通知");
         sheet.setPageControl(&pages);

@@ -57,13 +57,15 @@ public:
 class TestTEDGSheet : public QObject {
     Q_OBJECT
     QTemporaryDir dataDir;
+    TOption Options;
+    TIntList ZoomStepList;
     PageServer server;
     UrlCatcher systemBrowser;
     QTabWidget pages;
 
     TEDGSheet *newSheet(int tabIdx = -1)
     {
-        auto *sheet = new TEDGSheet(&pages);
+        auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList);
         sheet->FTabIDX = tabIdx;
         sheet->FAdHoc = tabIdx < 0;
         sheet->setPageControl(&pages);
@@ -81,10 +83,9 @@ private slots:
         QVERIFY(!GlobalWebView2Loader->Initialized()); // only through the event loop
         QTRY_VERIFY(GlobalWebView2Loader->Initialized());
         GlobalWebView2Loader->Profile()->installUrlSchemeHandler("zabtest", &server);
-        ZoomStepList = new TIntList;
-        ZoomStepList->SetCount(9);
+        ZoomStepList.SetCount(9);
         for (int i = 0; i < 9; ++i)
-            ZoomStepList->SetItems(i, -1);
+            ZoomStepList.SetItems(i, -1);
         pages.resize(640, 480);
         pages.show();
     }
@@ -189,7 +190,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, expected);
         for (int i = 0; i < 9; ++i)
-            ZoomStepList->SetItems(i, stored);
+            ZoomStepList.SetItems(i, stored);
         TEDGSheet *sheet = newSheet(tabIdx);
         sheet->Loaded();
         sheet->NavigateTo("zabtest://x/zoom");

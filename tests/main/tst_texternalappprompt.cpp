@@ -12,6 +12,7 @@ class TestTExternalAppPrompt : public QObject {
     Q_OBJECT
     UrlCatcher catcher;
     QWidget window;
+    TOption Options;
 
 private slots:
     void initTestCase() { window.show(); }
@@ -40,7 +41,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, kind);
         QFETCH(bool, yes);
-        TExternalAppPrompt *prompt = TExternalAppPrompt::Ask(&window, QUrl(url));
+        TExternalAppPrompt *prompt = TExternalAppPrompt::Ask(&window, QUrl(url), Options);
         QVERIFY(prompt);
         QVERIFY(prompt->isVisible());
         QVERIFY(!prompt->isModal());
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(prompt->defaultButton()->text(), QString("キャンセル"));
         QCOMPARE(prompt->escapeButton(), prompt->defaultButton());
         // A second request while the question is open is not asked.
-        QVERIFY(!TExternalAppPrompt::Ask(&window, QUrl("mailto:other@example.com")));
+        QVERIFY(!TExternalAppPrompt::Ask(&window, QUrl("mailto:other@example.com"), Options));
         QCOMPARE(catcher.Opened(), QStringList());
         if (yes)
             prompt->OpenButton()->click();
@@ -73,13 +74,14 @@ private slots:
         QFETCH(QString, url);
         QFETCH(int, useOSBrowser);
         Options.UseOSBrowser = useOSBrowser;
-        QVERIFY(!TExternalAppPrompt::Ask(&window, QUrl(url)));
+        QVERIFY(!TExternalAppPrompt::Ask(&window, QUrl(url), Options));
         QCOMPARE(catcher.Opened(), QStringList());
     }
 
     void settingChangedWhileAskingSendsNothing()
     {
-        TExternalAppPrompt *prompt = TExternalAppPrompt::Ask(&window, QUrl("mailto:a@example.com"));
+        TExternalAppPrompt *prompt =
+            TExternalAppPrompt::Ask(&window, QUrl("mailto:a@example.com"), Options);
         QVERIFY(prompt);
         Options.UseOSBrowser = 2;
         prompt->OpenButton()->click();

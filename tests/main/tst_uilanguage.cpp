@@ -2,6 +2,7 @@
 // that the English catalogue reaches the texts shown while the tab names
 // that identify the tabs stay Japanese.
 
+#include "controls/tintlist.h"
 #include "main/tabcaption.h"
 #include "main/tedgsheet.h"
 #include "main/tpermissionprompt.h"
@@ -48,6 +49,10 @@ bool HasJapanese(const QString &text)
 
 class TestUiLanguage : public QObject {
     Q_OBJECT
+    // The settings handed to the tabs, as no file gives them.
+    TOption Options;
+    TIntList ZoomStepList;
+    TStatus Status;
 
     static void RemoveTranslators()
     {
@@ -104,7 +109,7 @@ private slots:
     {
         InstallUiTranslations(TUiLanguage::Japanese);
         QCOMPARE(TabCaption("通知"), QStringLiteral("通知"));
-        TCFORM form;
+        TCFORM form(Options, Status);
         QCOMPARE(form.windowTitle(), QStringLiteral(" 環境設定"));
     }
 
@@ -133,7 +138,7 @@ private slots:
     {
         InstallUiTranslations(TUiLanguage::English);
         QTabWidget pages;
-        TEDGSheet sheet(&pages);
+        TEDGSheet sheet(&pages, Options, ZoomStepList);
         sheet.FTabName = QStringLiteral("通知");
         sheet.FTabIDX = 2;
         sheet.setCaption(TabCaption(sheet.FTabName));
@@ -150,7 +155,7 @@ private slots:
     {
         InstallUiTranslations(TUiLanguage::English);
         Status.ZABCache = QString();
-        TCFORM form;
+        TCFORM form(Options, Status);
         QCOMPARE(form.windowTitle(), QStringLiteral(" Settings"));
         QCOMPARE(form.findChild<QPushButton *>("btOK")->text(), QStringLiteral("OK"));
         QCOMPARE(form.findChild<QPushButton *>("btCancel")->text(), QStringLiteral("Cancel"));
@@ -189,7 +194,7 @@ private slots:
     {
         InstallUiTranslations(TUiLanguage::English);
         Status.ZABCache = QString();
-        TCFORM form;
+        TCFORM form(Options, Status);
         QStringList clipped;
         for (const QAbstractButton *choice : form.findChildren<QAbstractButton *>()) {
             const bool radio = qobject_cast<const QRadioButton *>(choice);

@@ -1,6 +1,7 @@
 #include "settings/zabopst.h"
 
 #include "controls/tintlist.h"
+#include "settings/optionstable.h"
 #include "settings/tinifile.h"
 #include "settings/tmeminifile.h"
 
@@ -20,33 +21,33 @@
 
 namespace {
 
+// Every setting of the file, as text, in the order of the file.
 QStringList Describe(const TOption &o)
 {
-    return {o.UserID, o.OpenTabs, QString::number(o.HideSideBar), QString::number(o.HideADS),
-            QString::number(o.RevCarousel), QString::number(o.RevProfTabs),
-            QString::number(o.UseOSBrowser), QString::number(o.RMenuType), o.DownloadPath,
-            QString::number(o.ColorScheme), QString::number(o.DisableGPU), o.UserAgent,
-            QString::number(o.HideGrok), QString::number(o.HideWhoToFollow),
-            QString::number(o.FollowingTab), QString::number(o.HideCounts),
-            QString::number(o.FreezeMinutes), QString::number(o.DiscardMinutes)};
+    QStringList Out;
+    for (const TOptionRow &Row : OptionRows()) {
+        const QVariant Value = Row.ValueIn(o);
+        Out << (Row.Type() == TOptionType::String ? Value.toString() : QString::number(Value.toInt()));
+    }
+    return Out;
 }
 
-QList<int> ZoomSteps()
+QList<int> ZoomSteps(const TIntList &List)
 {
     QList<int> Steps;
-    for (int i = 0; i < ZoomStepList->Count(); ++i)
-        Steps.append(ZoomStepList->Items(i));
+    for (int i = 0; i < List.Count(); ++i)
+        Steps.append(List.Items(i));
     return Steps;
 }
 
-void SetZoomSteps(const QList<int> &Steps)
+void SetZoomSteps(TIntList &List, const QList<int> &Steps)
 {
     for (int i = 0; i < Steps.size(); ++i)
-        ZoomStepList->SetItems(i, Steps[i]);
+        List.SetItems(i, Steps[i]);
 }
 
 // Settings that differ from every default.
-void SetSampleOptions()
+void SetSampleOptions(TOption &Options, TIntList &ZoomStepList)
 {
     Options.UserID = QStringLiteral("alice");
     Options.OpenTabs = QStringLiteral("10100001");
@@ -66,7 +67,7 @@ void SetSampleOptions()
     Options.HideCounts = true;
     Options.FreezeMinutes = 0;
     Options.DiscardMinutes = 90;
-    SetZoomSteps({-1, 0, 15, 6, -1, 3, -1, -1, 12});
+    SetZoomSteps(ZoomStepList, {-1, 0, 15, 6, -1, 3, -1, -1, 12});
 }
 
 // The program's three sections as a first save writes them for the sample.
@@ -119,6 +120,8 @@ private slots:
     void cleanup();
     void defaultsWithoutFile();
     void firstSaveBytes();
+    void savedBytesMatchFixture_data();
+    void savedBytesMatchFixture();
     void roundTrip();
     void existingFileKeepsUnknownKeys();
     void userAgentStaysOneLine();
@@ -139,6 +142,8 @@ private:
     QTemporaryDir FDir;
     QString FPath;
     QWidget *FForm = nullptr;
+    TOption FOptions;
+    TIntList FZoomSteps;
 };
 
 void TstOptionsFile::init()
@@ -146,9 +151,9 @@ void TstOptionsFile::init()
     QVERIFY(FDir.isValid());
     FPath = FDir.filePath(QStringLiteral("ZAB.ENV"));
     QFile::remove(FPath);
-    Options = TOption();
-    ZoomStepList = new TIntList;
-    ZoomStepList->SetCount(9);
+    FOptions = TOption();
+    FZoomSteps.Clear();
+    FZoomSteps.SetCount(9);
     FForm = new QWidget;
     FForm->move(30, 40);
     FForm->resize(800, 600);
@@ -158,8 +163,6 @@ void TstOptionsFile::cleanup()
 {
     delete FForm;
     FForm = nullptr;
-    delete ZoomStepList;
-    ZoomStepList = nullptr;
     QDir(FDir.path()).removeRecursively();
     QDir().mkpath(FDir.path());
 }
@@ -167,43 +170,74 @@ void TstOptionsFile::cleanup()
 void TstOptionsFile::defaultsWithoutFile()
 {
     FForm->resize(640, 480);
-    Options.HideADS = true;
-    Options.UserID = QStringLiteral("stale");
-    Options.FreezeMinutes = 0;
-    LoadOptionsFrom(FForm, FPath);
+    FOptions.HideADS = true;
+    FOptions.UserID = QStringLiteral("stale");
+    FOptions.FreezeMinutes = 0;
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
 
     QCOMPARE(FForm->pos(), QPoint(100, 100));
     QCOMPARE(FForm->size(), QSize(640, 480));
-    QCOMPARE(Describe(Options), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", "", "0", "0", "0", "0", "5", "30"}));
-    QCOMPARE(ZoomSteps(), QList<int>(9, -1));
+    QCOMPARE(Describe(FOptions), (QStringList{"", "10000000", "1", "0", "0", "0", "0", "0", "", "0", "0", "", "0", "0", "0", "0", "5", "30"}));
+    QCOMPARE(ZoomSteps(FZoomSteps), QList<int>(9, -1));
     QVERIFY(!QFile::exists(FPath));
 }
 
 void TstOptionsFile::firstSaveBytes()
 {
-    SetSampleOptions();
+    SetSampleOptions(FOptions, FZoomSteps);
     QString Error;
-    QVERIFY2(SaveOptionsTo(FForm, FPath, &Error), qPrintable(Error));
+    QVERIFY2(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath, &Error), qPrintable(Error));
     QCOMPARE(ReadBytes(FPath).toHex(' '), Utf16WithBom(SampleSections()).toHex(' '));
+}
+
+void TstOptionsFile::savedBytesMatchFixture_data()
+{
+    QTest::addColumn<int>("values"); // 0 defaults, 1 the sample, 2 the sample's switches turned over
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("defaults") << 0 << QStringLiteral("defaults.ENV");
+    QTest::newRow("sample") << 1 << QStringLiteral("sample.ENV");
+    QTest::newRow("sample, switches turned over") << 2 << QStringLiteral("switched.ENV");
+}
+
+// The bytes of a first save, against files kept from an earlier release:
+// the order, spelling and values of the keys must never drift.
+void TstOptionsFile::savedBytesMatchFixture()
+{
+    QFETCH(int, values);
+    QFETCH(QString, fixture);
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
+    if (values >= 1)
+        SetSampleOptions(FOptions, FZoomSteps);
+    if (values == 2) {
+        for (const TOptionRow &Row : OptionRows()) {
+            if (Row.Type() == TOptionType::Bool)
+                Row.SetValueIn(FOptions, !Row.ValueIn(FOptions).toBool());
+        }
+    }
+    QString Error;
+    QVERIFY2(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath, &Error), qPrintable(Error));
+    const QByteArray Expected = ReadBytes(QStringLiteral(ZAB_TEST_DATA "/settings/") + fixture);
+    QVERIFY(Expected.startsWith("\xFF\xFE"));
+    QCOMPARE(ReadBytes(FPath).toHex(' '), Expected.toHex(' '));
 }
 
 void TstOptionsFile::roundTrip()
 {
-    SetSampleOptions();
-    Options.DownloadPath = QString::fromUtf8("/名前 with = sign");
-    QVERIFY(SaveOptionsTo(FForm, FPath));
-    const QStringList Saved = Describe(Options);
-    const QList<int> SavedSteps = ZoomSteps();
+    SetSampleOptions(FOptions, FZoomSteps);
+    FOptions.DownloadPath = QString::fromUtf8("/名前 with = sign");
+    QVERIFY(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath));
+    const QStringList Saved = Describe(FOptions);
+    const QList<int> SavedSteps = ZoomSteps(FZoomSteps);
 
-    Options = TOption();
-    SetZoomSteps(QList<int>(9, 0));
+    FOptions = TOption();
+    SetZoomSteps(FZoomSteps, QList<int>(9, 0));
     QWidget Form;
     Form.resize(300, 200);
-    LoadOptionsFrom(&Form, FPath);
+    LoadOptionsFrom(&Form, FOptions, FZoomSteps, FPath);
     QCOMPARE(Form.pos(), QPoint(30, 40));
     QCOMPARE(Form.size(), QSize(800, 600));
-    QCOMPARE(Describe(Options), Saved);
-    QCOMPARE(ZoomSteps(), SavedSteps);
+    QCOMPARE(Describe(FOptions), Saved);
+    QCOMPARE(ZoomSteps(FZoomSteps), SavedSteps);
 }
 
 void TstOptionsFile::lineBreaksNeverBreakTheFile_data()
@@ -227,22 +261,22 @@ void TstOptionsFile::lineBreaksNeverBreakTheFile()
     QFETCH(QString, readUserID);
     QFETCH(QString, readDownloadPath);
 
-    SetSampleOptions();
-    Options.UserID = userID;
-    Options.DownloadPath = downloadPath;
-    QVERIFY(SaveOptionsTo(FForm, FPath));
+    SetSampleOptions(FOptions, FZoomSteps);
+    FOptions.UserID = userID;
+    FOptions.DownloadPath = downloadPath;
+    QVERIFY(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath));
     // A second save goes through the reader of the writer as well.
-    QVERIFY(SaveOptionsTo(FForm, FPath));
+    QVERIFY(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath));
 
-    Options = TOption();
-    SetZoomSteps(QList<int>(9, 0));
-    LoadOptionsFrom(FForm, FPath);
-    QCOMPARE(Options.UserID, readUserID);
-    QCOMPARE(Options.DownloadPath, readDownloadPath);
+    FOptions = TOption();
+    SetZoomSteps(FZoomSteps, QList<int>(9, 0));
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
+    QCOMPARE(FOptions.UserID, readUserID);
+    QCOMPARE(FOptions.DownloadPath, readDownloadPath);
     // The keys after the values are still in their own section.
-    QCOMPARE(Options.ColorScheme, 2);
-    QCOMPARE(Options.DisableGPU, true);
-    QCOMPARE(ZoomSteps(), (QList<int>{-1, 0, 15, 6, -1, 3, -1, -1, 12}));
+    QCOMPARE(FOptions.ColorScheme, 2);
+    QCOMPARE(FOptions.DisableGPU, true);
+    QCOMPARE(ZoomSteps(FZoomSteps), (QList<int>{-1, 0, 15, 6, -1, 3, -1, -1, 12}));
     const QString Text = ReadUtf16Text(FPath);
     QCOMPARE(Text.count(QStringLiteral("\n[ZoomStep]\r")), 1);
     QCOMPARE(Text.count(u'\n'), Text.count(u'\r'));
@@ -258,8 +292,8 @@ void TstOptionsFile::existingFileKeepsUnknownKeys()
         "\r\n"
         "[Mine]\r\n"
         "A=1\r\n"))));
-    SetSampleOptions();
-    QVERIFY(SaveOptionsTo(FForm, FPath));
+    SetSampleOptions(FOptions, FZoomSteps);
+    QVERIFY(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath));
 
     // The known section keeps its place and spelling, its unknown key stays
     // where it was, and the missing sections follow the last one.
@@ -278,17 +312,17 @@ void TstOptionsFile::userAgentStaysOneLine()
 {
     // Pasted with a line break: saved and read back as one line, and the
     // key after it is still there.
-    SetSampleOptions();
+    SetSampleOptions(FOptions, FZoomSteps);
     // Bidi controls and zero-width characters never reach the header.
-    Options.UserAgent = QStringLiteral(" Agent/1\u202E\r\nInjected=1\u200B\u2066\n ");
-    QVERIFY(SaveOptionsTo(FForm, FPath));
+    FOptions.UserAgent = QStringLiteral(" Agent/1\u202E\r\nInjected=1\u200B\u2066\n ");
+    QVERIFY(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath));
     const QString Text = ReadUtf16Text(FPath);
     QVERIFY2(Text.contains(QLatin1String("\r\nUserAgent=Agent/1Injected=1\r\n")), qPrintable(Text));
 
-    Options = TOption();
-    LoadOptionsFrom(FForm, FPath);
-    QCOMPARE(Options.UserAgent, QStringLiteral("Agent/1Injected=1"));
-    QCOMPARE(Options.DisableGPU, true);
+    FOptions = TOption();
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
+    QCOMPARE(FOptions.UserAgent, QStringLiteral("Agent/1Injected=1"));
+    QCOMPARE(FOptions.DisableGPU, true);
 }
 
 void TstOptionsFile::userIDOnlyXNames_data()
@@ -311,9 +345,9 @@ void TstOptionsFile::userIDOnlyXNames()
     QFETCH(QString, read);
     QVERIFY(WriteBytes(FPath, Utf16WithBom(QStringLiteral("[Option]\r\nUserID=") + written
                                            + QStringLiteral("\r\nDisableGPU=1\r\n"))));
-    LoadOptionsFrom(FForm, FPath);
-    QCOMPARE(Options.UserID, read);
-    QCOMPARE(Options.DisableGPU, true);
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
+    QCOMPARE(FOptions.UserID, read);
+    QCOMPARE(FOptions.DisableGPU, true);
 }
 
 void TstOptionsFile::handWrittenFileWithoutBomSurvivesSave()
@@ -324,9 +358,9 @@ void TstOptionsFile::handWrittenFileWithoutBomSurvivesSave()
     QVERIFY(WriteBytes(FPath, QByteArray(Encoder.encode(
         QStringLiteral("[Option]\r\nDownloadPath=") + Folder + QStringLiteral("\r\nMyKey=") + Mine + QStringLiteral("\r\n")))));
 
-    LoadOptionsFrom(FForm, FPath);
-    QCOMPARE(Options.DownloadPath, Folder);
-    QVERIFY(SaveOptionsTo(FForm, FPath));
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
+    QCOMPARE(FOptions.DownloadPath, Folder);
+    QVERIFY(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath));
 
     QVERIFY(ReadBytes(FPath).startsWith("\xFF\xFE"));
     const TIniFile Ini(FPath);
@@ -369,10 +403,10 @@ void TstOptionsFile::damagedFile()
             QSKIP("the file system cannot hold a sparse file of this size");
     }
 
-    LoadOptionsFrom(FForm, FPath);
-    QCOMPARE(Options.UserID, user);
+    LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath);
+    QCOMPARE(FOptions.UserID, user);
     QString Error;
-    QVERIFY2(SaveOptionsTo(FForm, FPath, &Error), qPrintable(Error));
+    QVERIFY2(SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath, &Error), qPrintable(Error));
 
     const TIniFile Ini(FPath);
     QCOMPARE(Ini.ReadString(QStringLiteral("Option"), QStringLiteral("UserID"), QStringLiteral("?")), user);
@@ -414,14 +448,14 @@ void TstOptionsFile::unreadableFileIsNeverWrittenOver()
     QVERIFY(WriteBytes(FPath, bytes));
     auto check = [&] {
         QString Error;
-        QVERIFY(!LoadOptionsFrom(FForm, FPath, &Error));
+        QVERIFY(!LoadOptionsFrom(FForm, FOptions, FZoomSteps, FPath, &Error));
         QVERIFY2(Error.startsWith(QStringLiteral("設定ファイルを読み込めませんでした。\n") + FPath + "\n"),
                  qPrintable(Error));
         QVERIFY2(Error.contains(reason), qPrintable(Error));
-        QCOMPARE(Options.UserID, QString());
-        Options.UserID = QStringLiteral("bob"); // as a first run would set it
+        QCOMPARE(FOptions.UserID, QString());
+        FOptions.UserID = QStringLiteral("bob"); // as a first run would set it
         Error.clear();
-        QVERIFY(!SaveOptionsTo(FForm, FPath, &Error));
+        QVERIFY(!SaveOptionsTo(FForm, FOptions, FZoomSteps, FPath, &Error));
         QVERIFY(Error.contains(reason));
     };
     if (readProtected) {
@@ -464,12 +498,12 @@ void TstOptionsFile::failedSave()
         QVERIFY(WriteBytes(Path, Old));
     const QStringList Before = QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    SetSampleOptions();
+    SetSampleOptions(FOptions, FZoomSteps);
     QString Error;
     bool Saved;
     {
         TFileSizeLimit Limit(where == QLatin1String("ZAB.ENV") ? 16 : RLIM_INFINITY);
-        Saved = SaveOptionsTo(FForm, Path, &Error);
+        Saved = SaveOptionsTo(FForm, FOptions, FZoomSteps, Path, &Error);
     }
     QVERIFY(!Saved);
     QVERIFY2(Error.contains(Path), qPrintable(Error));
@@ -487,18 +521,18 @@ void TstOptionsFile::declaredFunctionsUseTheFileBesideTheProgram()
     QVERIFY(Path.endsWith(QLatin1String("/tst_optionsfile.ENV")));
     QFile::remove(Path);
 
-    SetSampleOptions();
-    const QStringList Saved = Describe(Options);
+    SetSampleOptions(FOptions, FZoomSteps);
+    const QStringList Saved = Describe(FOptions);
     QString Error;
-    const bool Ok = SaveOptions(FForm, &Error);
-    Options = TOption();
-    LoadOptions(FForm);
+    const bool Ok = SaveOptions(FForm, FOptions, FZoomSteps, &Error);
+    FOptions = TOption();
+    LoadOptions(FForm, FOptions, FZoomSteps);
     const QByteArray Bytes = ReadBytes(Path);
     QFile::remove(Path);
 
     QVERIFY2(Ok, qPrintable(Error));
     QCOMPARE(Bytes.toHex(' '), Utf16WithBom(SampleSections()).toHex(' '));
-    QCOMPARE(Describe(Options), Saved);
+    QCOMPARE(Describe(FOptions), Saved);
 }
 
 QTEST_MAIN(TstOptionsFile)

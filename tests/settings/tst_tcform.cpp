@@ -1,4 +1,5 @@
 #include "settings/tcform.h"
+#include "settings/optionstable.h"
 #include "settings/zabopst.h"
 #include "util/japanesefont.h"
 #include "webview/tpermissionstore.h"
@@ -39,63 +40,34 @@ TOption Baseline()
     return o;
 }
 
-QVariant FieldValue(const TOption &o, const QString &field)
+// The row of a key of the settings file.
+const TOptionRow &RowOf(const QString &key)
 {
-    if (field == "UserID") return o.UserID;
-    if (field == "OpenTabs") return o.OpenTabs;
-    if (field == "BrowserUA") return o.BrowserUA;
-    if (field == "UserAgent") return o.UserAgent;
-    if (field == "HideSideBar") return o.HideSideBar;
-    if (field == "HideADS") return o.HideADS;
-    if (field == "RevCarousel") return o.RevCarousel;
-    if (field == "RevProfTabs") return o.RevProfTabs;
-    if (field == "UseOSBrowser") return o.UseOSBrowser;
-    if (field == "RMenuType") return o.RMenuType;
-    if (field == "DownloadPath") return o.DownloadPath;
-    if (field == "ColorScheme") return o.ColorScheme;
-    if (field == "DisableGPU") return o.DisableGPU;
-    if (field == "HideGrok") return o.HideGrok;
-    if (field == "HideWhoToFollow") return o.HideWhoToFollow;
-    if (field == "FollowingTab") return o.FollowingTab;
-    if (field == "HideCounts") return o.HideCounts;
-    if (field == "FreezeMinutes") return o.FreezeMinutes;
-    if (field == "DiscardMinutes") return o.DiscardMinutes;
-    qFatal("unknown field %s", qPrintable(field));
+    for (const TOptionRow &row : OptionRows()) {
+        if (key == QLatin1String(row.Key))
+            return row;
+    }
+    qFatal("unknown key %s", qPrintable(key));
 }
 
-const QStringList AllFields = {"UserID",       "OpenTabs",  "BrowserUA",   "UserAgent",
-                               "HideSideBar",  "HideADS",   "RevCarousel", "RevProfTabs",
-                               "UseOSBrowser", "RMenuType", "DownloadPath", "ColorScheme",
-                               "DisableGPU",   "HideGrok",  "HideWhoToFollow", "FollowingTab",
-                               "HideCounts",   "FreezeMinutes", "DiscardMinutes"};
-
-void SetFieldValue(TOption &o, const QString &field, const QVariant &v)
+// A setting by its key; BrowserUA, which the file does not keep, by its name.
+QVariant FieldValue(const TOption &o, const QString &key)
 {
-    if (field == "UserID") o.UserID = v.toString();
-    else if (field == "OpenTabs") o.OpenTabs = v.toString();
-    else if (field == "HideSideBar") o.HideSideBar = v.toBool();
-    else if (field == "HideADS") o.HideADS = v.toBool();
-    else if (field == "RevCarousel") o.RevCarousel = v.toBool();
-    else if (field == "RevProfTabs") o.RevProfTabs = v.toBool();
-    else if (field == "UseOSBrowser") o.UseOSBrowser = v.toInt();
-    else if (field == "RMenuType") o.RMenuType = v.toInt();
-    else if (field == "DownloadPath") o.DownloadPath = v.toString();
-    else if (field == "ColorScheme") o.ColorScheme = v.toInt();
-    else if (field == "DisableGPU") o.DisableGPU = v.toBool();
-    else if (field == "UserAgent") o.UserAgent = v.toString();
-    else if (field == "HideGrok") o.HideGrok = v.toBool();
-    else if (field == "HideWhoToFollow") o.HideWhoToFollow = v.toBool();
-    else if (field == "FollowingTab") o.FollowingTab = v.toBool();
-    else if (field == "HideCounts") o.HideCounts = v.toBool();
-    else if (field == "FreezeMinutes") o.FreezeMinutes = v.toInt();
-    else if (field == "DiscardMinutes") o.DiscardMinutes = v.toInt();
-    else qFatal("unknown field %s", qPrintable(field));
+    return key == "BrowserUA" ? QVariant(o.BrowserUA) : RowOf(key).ValueIn(o);
+}
+
+void SetFieldValue(TOption &o, const QString &key, const QVariant &v)
+{
+    RowOf(key).SetValueIn(o, v);
 }
 
 QStringList DifferingFields(const TOption &a, const TOption &b)
 {
     QStringList out;
-    for (const QString &f : AllFields) {
+    QStringList fields = {"BrowserUA"};
+    for (const TOptionRow &row : OptionRows())
+        fields << QLatin1String(row.Key);
+    for (const QString &f : std::as_const(fields)) {
         if (FieldValue(a, f) != FieldValue(b, f))
             out << QStringLiteral("%1: %2 != %3").arg(f, FieldValue(a, f).toString(),
                                                        FieldValue(b, f).toString());
@@ -157,6 +129,7 @@ void ClickOK(QWidget *form)
 class ScriptedForm : public TCFORM
 {
 public:
+    using TCFORM::TCFORM;
     bool answer = false;
     QString chosen;
     int calls = 0;
@@ -183,6 +156,8 @@ class TestTCForm : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    TOption Options;
+    TStatus Status;
 
 private slots:
     void init()
@@ -194,7 +169,7 @@ private slots:
 
     void resource()
     {
-        TCFORM form;
+        TCFORM form(Options, Status);
         QCOMPARE(form.objectName(), QStringLiteral("CFORM"));
         QCOMPARE(form.windowTitle(), QStringLiteral(" 環境設定"));
         QCOMPARE(form.minimumSize(), QSize(469, 362));
@@ -250,7 +225,7 @@ private slots:
 
     void aboutPage()
     {
-        TCFORM form;
+        TCFORM form(Options, Status);
         auto *image = Find<QLabel>(&form, "Image1");
         const QImage shown = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage icon =
@@ -276,47 +251,57 @@ private slots:
         QTest::addColumn<QVariant>("shown");  // what the control then shows
         QTest::addColumn<QVariant>("edit");   // set on a dialog opened on the baseline
         QTest::addColumn<QVariant>("saved");  // what the field holds after OK
+        // Every setting of the file that the dialog shows has a case.
+        QSet<QString> covered;
+        auto row = [&covered](const char *name, const char *control, const char *key) -> QTestData & {
+            covered << QLatin1String(key);
+            return QTest::newRow(name) << control << key;
+        };
 
-        QTest::newRow("edUserID") << "edUserID" << "UserID" << QVariant("bob") << QVariant("bob")
-                                  << QVariant(" @carol ") << QVariant("carol");
-        QTest::newRow("edDownPath") << "edDownPath" << "DownloadPath" << QVariant("/srv/in")
-                                    << QVariant("/srv/in") << QVariant("/no such/ dir")
-                                    << QVariant("/no such/ dir");
+        row("edUserID", "edUserID", "UserID")
+            << QVariant("bob") << QVariant("bob") << QVariant(" @carol ") << QVariant("carol");
+        row("edDownPath", "edDownPath", "DownloadPath")
+            << QVariant("/srv/in") << QVariant("/srv/in") << QVariant("/no such/ dir")
+            << QVariant("/no such/ dir");
         // Blanks at the ends would go into every request header.
-        QTest::newRow("edUserAgent") << "edUserAgent" << "UserAgent" << QVariant("Agent/1 (x)")
-                                     << QVariant("Agent/1 (x)") << QVariant(" Agent/2 ")
-                                     << QVariant("Agent/2");
-        const char *bools[][2] = {{"cbHideSideBar", "HideSideBar"}, {"cbHideADS", "HideADS"},
+        row("edUserAgent", "edUserAgent", "UserAgent")
+            << QVariant("Agent/1 (x)") << QVariant("Agent/1 (x)") << QVariant(" Agent/2 ")
+            << QVariant("Agent/2");
+        const char *bools[][2] = {{"cbHideSideBar", "HideSideBar"}, {"cbHideADS", "HideAds"},
                                   {"cbRevCarousel", "RevCarousel"}, {"cbRevProfTabs", "RevProfTabs"},
                                   {"cbDisableGPU", "DisableGPU"}, {"cbHideGrok", "HideGrok"},
                                   {"cbHideWhoToFollow", "HideWhoToFollow"},
                                   {"cbFollowingTab", "FollowingTab"}, {"cbHideCounts", "HideCounts"}};
         for (const auto &b : bools)
-            QTest::newRow(b[0]) << b[0] << b[1] << QVariant(true) << QVariant(true) << QVariant(true)
-                                << QVariant(true);
-        QTest::newRow("seFreezeMin") << "seFreezeMin" << "FreezeMinutes" << QVariant(0)
-                                     << QVariant(0) << QVariant(12) << QVariant(12);
-        QTest::newRow("seDiscardMin") << "seDiscardMin" << "DiscardMinutes" << QVariant(90)
-                                      << QVariant(90) << QVariant(0) << QVariant(0);
-        QTest::newRow("rgBrowser") << "rgBrowser" << "UseOSBrowser" << QVariant(1) << QVariant(1)
-                                   << QVariant(1) << QVariant(1);
-        QTest::newRow("rgMenuType") << "rgMenuType" << "RMenuType" << QVariant(1) << QVariant(1)
-                                    << QVariant(1) << QVariant(1);
-        QTest::newRow("rgCLSch 2") << "rgCLSch" << "ColorScheme" << QVariant(2) << QVariant(2)
-                                   << QVariant(2) << QVariant(2);
-        QTest::newRow("rgCLSch 1") << "rgCLSch" << "ColorScheme" << QVariant(1) << QVariant(1)
-                                   << QVariant(1) << QVariant(1);
+            row(b[0], b[0], b[1]) << QVariant(true) << QVariant(true) << QVariant(true) << QVariant(true);
+        row("seFreezeMin", "seFreezeMin", "FreezeTabMinutes")
+            << QVariant(0) << QVariant(0) << QVariant(12) << QVariant(12);
+        row("seDiscardMin", "seDiscardMin", "DiscardTabMinutes")
+            << QVariant(90) << QVariant(90) << QVariant(0) << QVariant(0);
+        row("rgBrowser", "rgBrowser", "UseOSBrowser")
+            << QVariant(1) << QVariant(1) << QVariant(1) << QVariant(1);
+        row("rgMenuType", "rgMenuType", "RightMenuType")
+            << QVariant(1) << QVariant(1) << QVariant(1) << QVariant(1);
+        row("rgCLSch 2", "rgCLSch", "ColorScheme")
+            << QVariant(2) << QVariant(2) << QVariant(2) << QVariant(2);
+        row("rgCLSch 1", "rgCLSch", "ColorScheme")
+            << QVariant(1) << QVariant(1) << QVariant(1) << QVariant(1);
         // The baseline opens with "10000000": home checked.
         for (int i = 0; i < 8; ++i) {
             QString one(8, '0');
             one[i] = '1';
             QString saved = QStringLiteral("10000000");
             saved[i] = '1';
-            QTest::newRow(FirstTabBoxes[i]) << FirstTabBoxes[i] << "OpenTabs" << QVariant(one)
-                                            << QVariant(true) << QVariant(true) << QVariant(saved);
+            row(FirstTabBoxes[i], FirstTabBoxes[i], "OpenTabs")
+                << QVariant(one) << QVariant(true) << QVariant(true) << QVariant(saved);
         }
-        QTest::newRow("cbHome cleared") << "cbHome" << "OpenTabs" << QVariant("01111111")
-                                        << QVariant(false) << QVariant(false) << QVariant("00000000");
+        row("cbHome cleared", "cbHome", "OpenTabs")
+            << QVariant("01111111") << QVariant(false) << QVariant(false) << QVariant("00000000");
+
+        for (const TOptionRow &r : OptionRows()) {
+            if (r.Control && !covered.contains(QLatin1String(r.Key)))
+                QFAIL(qPrintable(QStringLiteral("no case for %1").arg(QLatin1String(r.Key))));
+        }
     }
 
     void mapping()
@@ -330,12 +315,12 @@ private slots:
 
         SetFieldValue(Options, field, stored);
         {
-            TCFORM form;
+            TCFORM form(Options, Status);
             QCOMPARE(ControlValue(Find(&form, qPrintable(control))), shown);
         }
 
         Options = Baseline();
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         SetControlValue(Find(&form, qPrintable(control)), edit);
         ClickOK(&form);
@@ -354,8 +339,8 @@ private slots:
 
         QTest::newRow("browser 5") << "rgBrowser" << "UseOSBrowser" << 5 << 1;
         QTest::newRow("browser -3") << "rgBrowser" << "UseOSBrowser" << -3 << -1;
-        QTest::newRow("menu -1") << "rgMenuType" << "RMenuType" << -1 << -1;
-        QTest::newRow("menu 2") << "rgMenuType" << "RMenuType" << 2 << 1;
+        QTest::newRow("menu -1") << "rgMenuType" << "RightMenuType" << -1 << -1;
+        QTest::newRow("menu 2") << "rgMenuType" << "RightMenuType" << 2 << 1;
         QTest::newRow("scheme 7") << "rgCLSch" << "ColorScheme" << 7 << 2;
         QTest::newRow("scheme min int") << "rgCLSch" << "ColorScheme" << INT_MIN << -1;
     }
@@ -368,7 +353,7 @@ private slots:
         QFETCH(int, shown);
 
         SetFieldValue(Options, field, stored);
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         QCOMPARE(ControlValue(Find(&form, qPrintable(control))), QVariant(shown));
         ClickOK(&form);
@@ -378,7 +363,7 @@ private slots:
     void okFollowsUserID()
     {
         Options.UserID.clear();
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         auto *ok = Find<QPushButton>(&form, "btOK");
         auto *edit = Find<QLineEdit>(&form, "edUserID");
@@ -389,7 +374,7 @@ private slots:
         QVERIFY(!ok->isEnabled());
 
         Options.UserID = QStringLiteral("alice");
-        TCFORM stored;
+        TCFORM stored(Options, Status);
         stored.show();
         auto *storedOk = Find<QPushButton>(&stored, "btOK");
         QVERIFY(storedOk->isEnabled());
@@ -413,7 +398,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *edit = Find<QLineEdit>(&form, "edUserID");
@@ -464,7 +449,7 @@ private slots:
         Options.UserID = userID;
         Status.ZABCache = cache.isEmpty() ? dir.path() : dir.filePath(cache);
 
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         auto *group = Find(&form, "gbFirstTAB");
         QVERIFY(group->isEnabled());
@@ -482,7 +467,7 @@ private slots:
         // As the main window opens it the first time: no id, home only.
         Options.UserID.clear();
         Options.OpenTabs = QStringLiteral("10000000");
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         QVERIFY(!Find(&form, "cbHome")->isEnabled());
         QTest::keyClicks(Find(&form, "edUserID"), "bob");
@@ -508,7 +493,7 @@ private slots:
         QFETCH(QString, saved);
 
         Options.OpenTabs = stored;
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         ClickOK(&form);
         QCOMPARE(Options.OpenTabs, saved);
@@ -516,7 +501,7 @@ private slots:
 
     void cancelKeepsOptions()
     {
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         SetControlValue(Find(&form, "edUserID"), "mallory");
         SetControlValue(Find(&form, "edDownPath"), "/elsewhere");
@@ -535,7 +520,7 @@ private slots:
 
     void pastedLineBreaksAreDropped()
     {
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *edit = Find<QLineEdit>(&form, "edUserID");
@@ -574,7 +559,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
 
-        ScriptedForm form;
+        ScriptedForm form(Options, Status);
         form.answer = answer;
         form.chosen = chosen;
         form.show();
@@ -600,7 +585,7 @@ private slots:
         store.Remember(QUrl("https://x.com"), TPermissionKind::Geolocation, false);
         const TOption before = Options;
 
-        TCFORM form;
+        TCFORM form(Options, Status);
         auto *clear = Find<QPushButton>(&form, "btPermClear");
         QCOMPARE(clear->text(), QStringLiteral("サイトの許可をすべて消去"));
         QVERIFY(!clear->isEnabled()); // nothing to forget without a store
@@ -619,7 +604,7 @@ private slots:
         QTest::mouseClick(Find(&form, "btCancel"), Qt::LeftButton);
         QVERIFY(DifferingFields(before, Options).isEmpty());
 
-        TCFORM again;
+        TCFORM again(Options, Status);
         again.SetSitePermissions(!store.IsEmpty(), [&store](QString *) { return store.ForgetAll(); });
         QVERIFY(!Find<QPushButton>(&again, "btPermClear")->isEnabled());
     }
@@ -633,7 +618,7 @@ private slots:
         blocker.close();
         TPermissionStore store(dir.filePath("notafolder/permissions.json"));
         store.Remember(QUrl("https://x.com"), TPermissionKind::Notifications, true);
-        TCFORM form;
+        TCFORM form(Options, Status);
         form.SetSitePermissions(!store.IsEmpty(), [&store](QString *error) {
             const bool forgotten = store.ForgetAll();
             *error = store.LastError();
