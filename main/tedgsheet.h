@@ -16,6 +16,7 @@ class QEvent;
 class QMenu;
 class QTabWidget;
 class TThrottle;
+class TWVLoader;
 class QUrl;
 class TPopupNotice;
 class TSiteLine;
@@ -26,7 +27,9 @@ struct TWVNewWindowRequest;
 class TEDGSheet : public QWidget {
     Q_OBJECT
 public:
-    explicit TEDGSheet(QWidget *AOwner);
+    // Its browser starts in the loader's environment; without one it never
+    // starts (a tab of captions only).
+    explicit TEDGSheet(QWidget *AOwner, TWVLoader *Loader = nullptr);
     ~TEDGSheet() override;
 
     // Adds the tab to (or removes it from, with nullptr) a tab widget.
@@ -115,6 +118,7 @@ private:
     void LayOutPage();
     void ApplyBadge(QString badge, bool fromNav);
 
+    TWVLoader *FLoader;
     TWVWindowParent *FWVP = nullptr;
     TWVBrowser *FWVB = nullptr;
     QMenu *FPopup = nullptr;

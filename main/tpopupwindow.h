@@ -11,6 +11,7 @@
 class QLineEdit;
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
+class TPermissionStore;
 class TWVPage;
 class TWVView;
 struct TWVNewWindowRequest;
@@ -19,9 +20,10 @@ class TPopupWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the request in a new popup window owned by the owner's window;
-    // the popup's page takes the opener page's profile and page scripts.
+    // the popup's page takes the opener page's profile and page scripts, and
+    // the tabs' remembered permissions.
     static TPopupWindow *Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
-                               QWidget *owner);
+                               QWidget *owner, TPermissionStore *permissions);
 
     TWVView *View() const { return FView; }
     TWVPage *Page() const { return FPage; }
@@ -37,7 +39,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TPopupWindow(QWebEnginePage *opener, QWidget *owner);
+    TPopupWindow(QWebEnginePage *opener, QWidget *owner, TPermissionStore *permissions);
     void PlaceFor(const QRect &requested, QWidget *owner);
     void ShowIdentity();
     // Gives the page its view and shows the window.

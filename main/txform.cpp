@@ -8,6 +8,7 @@
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/activetab.h"
 #include "main/addressroute.h"
 #include "main/handoffreport.h"
 #include "main/tabcaption.h"
@@ -16,30 +17,32 @@
 #include "main/tedgsheet.h"
 #include "main/telluser.h"
 #include "main/tfindbar.h"
+#include "main/tfullscreen.h"
 #include "main/tfullscreennotice.h"
 #include "main/tkeylistdialog.h"
 #include "main/pagescripts.h"
 #include "main/tnavunreadreader.h"
+#include "main/tnotificationsendertab.h"
+#include "main/tpagefocus.h"
 #include "main/tpagerules.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabstarter.h"
+#include "main/ttabzoom.h"
+#include "main/ttopbar.h"
 #include "main/tunreadindicator.h"
-#include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/tsettingssaver.h"
 #include "settings/zabopst.h"
-#include "util/desktopcolorscheme.h"
 #include "util/japanesefont.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
 #include "util/sections.h"
 #include "util/tabbaraccessible.h"
-#include "util/textentry.h"
 #include "util/systemopener.h"
 #include "util/zabdatalocation.h"
-#include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
+#include "webview/tenginestart.h"
 #include "webview/tpermissionstore.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
@@ -58,16 +61,14 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
-#include <QWebEnginePage>
-
-TXFORM *XFORM = nullptr;
 
 namespace {
 // How long the settings wait after a change before they are written.
 constexpr int SettingsSaveDelayMs = 1000;
 }
 
-TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
+TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TXFORM), FLoader(Loader)
 {
     InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
@@ -88,12 +89,7 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     QTabBar *tabBar = ui->PBASE->tabBar();
     tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabBar, &QWidget::customContextMenuRequested, this, &TXFORM::PBASEContextPopup);
-    for (QWidget *surface : {static_cast<QWidget *>(ui->centralwidget),
-                             static_cast<QWidget *>(ui->PanelTOP),
-                             static_cast<QWidget *>(tabBar)}) {
-        surface->setMouseTracking(true);
-        surface->installEventFilter(this);
-    }
+    FPageFocus = new TPageFocus(this, ui->PBASE, {ui->centralwidget, ui->PanelTOP, tabBar});
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
     FNavUnread = new TNavUnreadReader(ui->PBASE, this);
@@ -120,8 +116,6 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
     SetUpDailyUse();
-    XFORM = this;
-    FormCreate();
 }
 
 TXFORM::~TXFORM()
@@ -130,8 +124,6 @@ TXFORM::~TXFORM()
         bool canClose = true;
         FormCloseQuery(canClose);
     }
-    if (XFORM == this)
-        XFORM = nullptr;
     delete ui;
 }
 
@@ -147,13 +139,7 @@ TFuncKey *TXFORM::FuncKey() const
 
 void TXFORM::SetUpTopBar()
 {
-    // The circular arrow (its caption in the form) comes from whichever
-    // font of the system has it, through Qt's font fallback.
-    ui->rsbReLoad->setFont(JapaneseSansFont(14, true));
-    for (TRSButton *button : {ui->rsbClose, ui->rsbPost, ui->rsbFullSCR, ui->rsbCust})
-        button->setFont(JapaneseSansFont(12, true));
-    for (TRSButton *button : {ui->rsbZoomDN, ui->rsbZoomUP})
-        button->setFont(JapaneseSansFont(11, true));
+    new TTopBar(ui->PanelTOP);
     connect(ui->rsbReLoad, &TRSButton::clicked, this, &TXFORM::rsbReLoadClick);
     connect(ui->rsbClose, &TRSButton::clicked, this, &TXFORM::rsbCloseClick);
     connect(ui->rsbPost, &TRSButton::clicked, this, &TXFORM::rsbPostClick);
@@ -161,20 +147,7 @@ void TXFORM::SetUpTopBar()
     connect(ui->rsbZoomUP, &TRSButton::clicked, this, &TXFORM::rsbZoomUPClick);
     connect(ui->rsbFullSCR, &TRSButton::clicked, this, &TXFORM::rsbFullSCRClick);
     connect(ui->rsbCust, &TRSButton::clicked, this, &TXFORM::rsbCustClick);
-    ui->PanelTOP->installEventFilter(this);
     ui->SLED->setStateTexts(tr("未読あり"), tr("未読なし"));
-}
-
-void TXFORM::AnchorTopBarRight()
-{
-    // The last four buttons keep their distance to the right edge of the
-    // 707-pixel-wide design.
-    constexpr int designWidth = 707;
-    const int shift = ui->PanelTOP->width() - designWidth;
-    const std::pair<TRSButton *, int> anchored[] = {
-        {ui->rsbZoomDN, 578}, {ui->rsbZoomUP, 607}, {ui->rsbFullSCR, 636}, {ui->rsbCust, 673}};
-    for (const auto &[button, left] : anchored)
-        button->move(left + shift, button->y());
 }
 
 TStatusLED *TXFORM::SLED() const
@@ -203,42 +176,21 @@ void TXFORM::FormCreate()
     }
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
-    auto *loader = new TWVLoader;
-    GlobalWebView2Loader = loader;
-    QStringList arguments;
-    if (Options.DisableGPU)
-        arguments << QStringLiteral("--disable-gpu");
-    // The engine takes the colour scheme only as a start switch; "follow the
-    // system" is the desktop's choice at this start.
-    const int scheme = Options.ColorScheme == 0 ? TDesktopColorScheme::Read() : Options.ColorScheme;
-    if (scheme == TDesktopColorScheme::Light)
-        arguments << QStringLiteral("--blink-settings=preferredColorScheme=1");
-    else if (scheme == TDesktopColorScheme::Dark)
-        arguments << QStringLiteral("--blink-settings=preferredColorScheme=0");
-    loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
-    loader->DefaultBrowserArguments = QuietEngineSwitches();
-    connect(loader, &TWVLoader::OnInitializationError, this, [this, loader] {
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                    tr("ブラウザエンジン 環境の初期化に失敗しました: ")
-                                        + loader->ErrorMessage(),
-                                    QMessageBox::Ok, this);
+    auto *engine = new TEngineStart(
+        FLoader, {tr("ブラウザエンジン 環境の初期化に失敗しました: "), tr("サイトの許可を保存できませんでした: %1")},
+        this);
+    connect(engine, &TEngineStart::Failed, this, [this](const QString &message) {
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    loader->UserDataFolder = Status.ZABCache;
-    loader->UserAgent = Options.UserAgent;
-    connect(loader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
+    connect(engine, &TEngineStart::PermissionsProblem, this,
+            [this](const QString &message) { TellUser(this, message); });
+    connect(FLoader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
             &TXFORM::ShowNotificationSender);
-    loader->StartWebView2();
-    if (TPermissionStore *store = loader->PermissionStore()) {
-        if (!store->LoadProblem().isEmpty())
-            TellUser(this, store->LoadProblem());
-        connect(store, &TPermissionStore::SaveFailed, this, [this](const QString &reason) {
-            TellUser(this, tr("サイトの許可を保存できませんでした: %1").arg(reason));
-        });
-    }
+    engine->Start({Status.ZABCache, Options.UserAgent, Options.DisableGPU, Options.ColorScheme});
     // Downloads show up beside the window, with an indicator on the top bar.
-    (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
+    (new TDownloadsView(FLoader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
 
     if (!Options.UserID.isEmpty() && QFileInfo(Status.ZABCache).isDir()) {
         BuildTabTable();
@@ -339,7 +291,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
 {
     if (TabIDX < 0 || TabIDX >= TABList.size())
         return;
-    EndPageFullScreen();
+    FFullScreen->EndPage();
     const QString name = TABList.at(TabIDX);
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
@@ -352,7 +304,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         SetActivePage(found);
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
-        sheet = new TEDGSheet(this);
+        sheet = new TEDGSheet(this, FLoader);
         WireSheet(sheet);
         sheet->FTabIDX = TabIDX;
         sheet->FTabName = name;
@@ -397,8 +349,8 @@ TEDGSheet *TXFORM::OpenBackgroundTab(const QString &URL)
 TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
 {
     if (Activate)
-        EndPageFullScreen();
-    auto *sheet = new TEDGSheet(this);
+        FFullScreen->EndPage();
+    auto *sheet = new TEDGSheet(this, FLoader);
     WireSheet(sheet);
     sheet->FAdHoc = true;
     sheet->setCaption(AdHocTabCaption(tr("読み込み中...")));
@@ -431,13 +383,12 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
 
 TEDGSheet *TXFORM::ActiveSheet() const
 {
-    return qobject_cast<TEDGSheet *>(ui->PBASE->currentWidget());
+    return ActiveSheetOf(ui->PBASE);
 }
 
 TWVBrowser *TXFORM::ActiveBrowser() const
 {
-    TEDGSheet *sheet = ActiveSheet();
-    return sheet ? sheet->WVB() : nullptr;
+    return ActiveBrowserOf(ui->PBASE);
 }
 
 bool TXFORM::DeleteActiveTabSheet()
@@ -447,7 +398,7 @@ bool TXFORM::DeleteActiveTabSheet()
     TEDGSheet *sheet = ActiveSheet();
     if (!sheet)
         return false;
-    RememberZoom(sheet);
+    FZoom->Remember(sheet);
     FSettingPage = true;
     sheet->setPageControl(nullptr);
     FSettingPage = false;
@@ -493,7 +444,7 @@ void TXFORM::CustomPanelOpen()
 {
     const TOption before = Options;
     auto *dialog = new TCFORM(this);
-    if (TPermissionStore *store = GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr)
+    if (TPermissionStore *store = FLoader->PermissionStore())
         dialog->SetSitePermissions(!store->IsEmpty(), [store](QString *error) {
             const bool forgotten = store->ForgetAll();
             *error = store->LastError();
@@ -507,8 +458,7 @@ void TXFORM::CustomPanelOpen()
     if ((Options.ColorScheme != before.ColorScheme || Options.DisableGPU != before.DisableGPU)
         && OfferRestart())
         return;
-    if (GlobalWebView2Loader)
-        GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
+    FLoader->SetUserAgent(Options.UserAgent);
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
     FSaver->Request();
     BuildTabTable();
@@ -559,35 +509,20 @@ void TXFORM::OpenAddresses(const QStringList &addresses)
 
 void TXFORM::ShowNotificationSender(const QUrl &origin)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-    // The notification does not know its page: the tab of its site, X's own
-    // on the notifications tab, the current tab when it is of that site.
-    const auto site = [](const QUrl &url) {
-        return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
-                            | QUrl::RemoveUserInfo);
-    };
-    const QUrl sender = site(origin);
-    const bool fromX = sender == site(QUrl(TSections::Origin()));
-    int found = -1;
-    for (int i = 0; i < ui->PBASE->count(); ++i) {
-        auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
-        if (!sheet || !sheet->WVB())
-            continue;
-        if (fromX && sheet->IsSection(TSectionId::Notifications)) {
-            found = i;
-            break;
-        }
-        if (site(QUrl(sheet->WVB()->Source())) == sender
-            && (found < 0 || i == ui->PBASE->currentIndex()))
-            found = i;
-    }
+    BringForward();
+    const int found = TNotificationSenderTab::IndexIn(ui->PBASE, origin);
     if (found >= 0 && found != ui->PBASE->currentIndex()) {
         SetActivePage(found);
         PBASEChange(); // as if the user had picked the tab
     }
+}
+
+void TXFORM::BringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 // ---- function keys and tab commands
@@ -689,40 +624,17 @@ void TXFORM::OpenAndDelTABwithOSBrowser()
 
 void TXFORM::rsbZoomUPClick()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        browser->IncZoomStep();
-    ShowZoom();
+    FZoom->In();
 }
 
 void TXFORM::rsbZoomDNClick()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        browser->DecZoomStep();
-    ShowZoom();
+    FZoom->Out();
 }
 
 void TXFORM::ZoomReset()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        browser->setZoomStep(6);
-    ShowZoom();
-}
-
-void TXFORM::ShowZoom()
-{
-    TWVBrowser *browser = ActiveBrowser();
-    if (browser && browser->Initialized())
-        FZoomIndicator->ShowPercent(TWVBrowser::ZoomPercent[browser->ZoomStep()]);
-    RememberZoom(ActiveSheet());
-    FSaver->Request();
-}
-
-void TXFORM::RememberZoom(TEDGSheet *sheet)
-{
-    // A browser that never started has no zoom of its own to remember.
-    if (sheet && ZoomStepList && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList->Count()
-        && sheet->WVB() && sheet->WVB()->Initialized())
-        ZoomStepList->SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
+    FZoom->Reset();
 }
 
 void TXFORM::rsbFullSCRClick()
@@ -730,95 +642,28 @@ void TXFORM::rsbFullSCRClick()
     ToggleFullScreen();
 }
 
-void TXFORM::ApplyFullScreen()
-{
-    // Either mode keeps the window full screen; the border comes back only
-    // when both have ended.
-    const bool wanted = FIsFullScreen || FPageFullScreen;
-    if (wanted && !isFullScreen())
-        showFullScreen();
-    else if (!wanted && isFullScreen())
-        showNormal();
-}
-
 void TXFORM::ToggleFullScreen()
 {
-    // No quitting by F10 while the window covers the screen.
-    ui->FuncKey->Items(9)->setEnabled(FIsFullScreen);
-    FIsFullScreen = !FIsFullScreen;
-    ApplyFullScreen();
+    FFullScreen->Toggle();
 }
 
 void TXFORM::WVBContainsFullScreenElementChanged()
 {
-    TWVBrowser *browser = ActiveBrowser();
-    SetPageFullScreen(browser && browser->ContainsFullScreenElement());
-}
-
-void TXFORM::SetPageFullScreen(bool on)
-{
-    if (on && !FPageFullScreen)
-        FFullScreenNotice->Show();
-    else if (!on)
-        FFullScreenNotice->hide();
-    FPageFullScreen = on;
-    ui->PBASE->tabBar()->setVisible(!on);
-    ui->PanelTOP->setVisible(!on);
-    ui->FuncKey->setVisible(!on);
-    ApplyFullScreen();
-}
-
-void TXFORM::EndPageFullScreen()
-{
-    // Another tab must not come up inside a page's full screen: without bars
-    // there would be no way back but F10.
-    if (!FPageFullScreen)
-        return;
-    TWVBrowser *browser = ActiveBrowser();
-    if (browser && browser->ContainsFullScreenElement() && browser->Page())
-        browser->Page()->triggerAction(QWebEnginePage::ExitFullScreen);
-    SetPageFullScreen(false);
+    FFullScreen->FollowPage();
 }
 
 void TXFORM::MoveFocusToEDG()
 {
-    TEDGSheet *sheet = ActiveSheet();
-    if (ui->PBASE->count() == 0 || !sheet || !sheet->Ready() || !sheet->WVB()
-        || !sheet->WVB()->Initialized())
-        return;
-    sheet->WVB()->setIsVisible(true);
-    sheet->WVB()->MoveFocus(0);
-}
-
-bool TXFORM::FocusMayMoveToPage(const QWidget *focus) const
-{
-    if (!focus)
-        return true;
-    if (focus->window() != this)
-        return false;
-    for (const QWidget *w = focus; w; w = w->parentWidget())
-        if (qobject_cast<const TFindBar *>(w))
-            return false;
-    return !IsTextEntry(focus);
-}
-
-bool TXFORM::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->PanelTOP && event->type() == QEvent::Resize)
-        AnchorTopBarRight();
-    // The focus goes into the page unless the user is typing into one of the
-    // program's own fields (the find bar, a dialog) or is in another window.
-    if (event->type() == QEvent::MouseMove && FocusMayMoveToPage(QApplication::focusWidget()))
-        MoveFocusToEDG();
-    return QMainWindow::eventFilter(watched, event);
+    FPageFocus->MoveToPage();
 }
 
 // ---- daily use: keys, find in page, zoom note, unread counts
 
 void TXFORM::SetUpDailyUse()
 {
-    FZoomIndicator = new TZoomIndicator(ui->PBASE);
-    FFullScreenNotice = new TFullScreenNotice(ui->PBASE);
+    FZoom = new TTabZoom(ui->PBASE);
+    connect(FZoom, &TTabZoom::Changed, FSaver, &TSettingsSaver::Request);
+    FFullScreen = new TFullScreen(this, ui->PBASE, ui->PanelTOP, ui->FuncKey);
     FFindBar = new TFindBar(ui->PBASE);
     connect(FFindBar, &TFindBar::Closed, this, &TXFORM::MoveFocusToEDG);
     // The bar belongs to the page it was opened on.
@@ -828,12 +673,7 @@ void TXFORM::SetUpDailyUse()
     });
 
     FUnread = new TUnreadIndicator(this, windowIcon());
-    connect(FUnread, &TUnreadIndicator::ShowRequested, this, [this] {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
-    });
+    connect(FUnread, &TUnreadIndicator::ShowRequested, this, &TXFORM::BringForward);
     connect(FUnread, &TUnreadIndicator::SettingsRequested, this, [this] {
         // One settings dialog at a time: an open one comes forward.
         if (QWidget *modal = QApplication::activeModalWidget()) {
