@@ -2,7 +2,6 @@
 
 #include "ui_txform.h"
 
-#include "controls/tfkeybutton.h"
 #include "controls/tfunckey.h"
 #include "controls/tintlist.h"
 #include "controls/trsbutton.h"
@@ -12,14 +11,12 @@
 #include "main/addressroute.h"
 #include "main/handoffreport.h"
 #include "main/tabcaption.h"
-#include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/telluser.h"
 #include "main/tfindbar.h"
 #include "main/tfullscreen.h"
-#include "main/tfullscreennotice.h"
-#include "main/tkeylistdialog.h"
+#include "main/tkeycommands.h"
 #include "main/pagescripts.h"
 #include "main/tnavunreadreader.h"
 #include "main/tnotificationsendertab.h"
@@ -50,11 +47,8 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -632,11 +626,6 @@ void TXFORM::rsbZoomDNClick()
     FZoom->Out();
 }
 
-void TXFORM::ZoomReset()
-{
-    FZoom->Reset();
-}
-
 void TXFORM::rsbFullSCRClick()
 {
     ToggleFullScreen();
@@ -668,9 +657,15 @@ void TXFORM::SetUpDailyUse()
     connect(FFindBar, &TFindBar::Closed, this, &TXFORM::MoveFocusToEDG);
     // The bar belongs to the page it was opened on.
     connect(ui->PBASE, &QTabWidget::currentChanged, FFindBar, &TFindBar::Close);
-    FBrowserKeys = new TBrowserKeys(this, [this](TBrowserKeys::Command command) {
-        BrowserKeyCommand(command);
-    });
+    new TKeyCommands(this, ui->PBASE, ui->FuncKey, FFindBar,
+                     {{TBrowserKeys::Reload, [this] { rsbReLoadClick(); }},
+                      {TBrowserKeys::CloseTab, [this] { rsbCloseClick(); }},
+                      {TBrowserKeys::ZoomIn, [this] { rsbZoomUPClick(); }},
+                      {TBrowserKeys::ZoomOut, [this] { rsbZoomDNClick(); }},
+                      {TBrowserKeys::ZoomReset, [this] { FZoom->Reset(); }},
+                      {TBrowserKeys::FullScreen, [this] { ToggleFullScreen(); }},
+                      {TBrowserKeys::Settings, [this] { rsbCustClick(); }},
+                      {TBrowserKeys::TabMenu, [this] { OpenTabMenu(); }}});
 
     FUnread = new TUnreadIndicator(this, windowIcon());
     connect(FUnread, &TUnreadIndicator::ShowRequested, this, &TXFORM::BringForward);
@@ -690,66 +685,6 @@ void TXFORM::SetUpDailyUse()
     });
 }
 
-void TXFORM::BrowserKeyCommand(int Command)
-{
-    TWVBrowser *browser = ActiveBrowser();
-    switch (TBrowserKeys::Command(Command)) {
-    case TBrowserKeys::Reload:
-        rsbReLoadClick();
-        break;
-    case TBrowserKeys::CloseTab:
-        rsbCloseClick();
-        break;
-    case TBrowserKeys::ZoomIn:
-        rsbZoomUPClick();
-        break;
-    case TBrowserKeys::ZoomOut:
-        rsbZoomDNClick();
-        break;
-    case TBrowserKeys::ZoomReset:
-        ZoomReset();
-        break;
-    case TBrowserKeys::Back:
-        if (browser && browser->CanGoBack())
-            browser->GoBack();
-        break;
-    case TBrowserKeys::Forward:
-        if (browser && browser->CanGoForward())
-            browser->GoForward();
-        break;
-    case TBrowserKeys::NextTab:
-        SelectNeighbourTab(1);
-        break;
-    case TBrowserKeys::PreviousTab:
-        SelectNeighbourTab(-1);
-        break;
-    case TBrowserKeys::Find:
-        FindInPage();
-        break;
-    case TBrowserKeys::ReloadIgnoringCache:
-        if (browser)
-            browser->RefreshIgnoringCache();
-        break;
-    case TBrowserKeys::FullScreen:
-        ToggleFullScreen();
-        break;
-    case TBrowserKeys::Settings:
-        rsbCustClick();
-        break;
-    case TBrowserKeys::TabMenu:
-        OpenTabMenu();
-        break;
-    case TBrowserKeys::KeyList:
-        ShowKeyList();
-        break;
-    case TBrowserKeys::ContextMenu:
-        OpenFocusContextMenu();
-        break;
-    case TBrowserKeys::None:
-        break;
-    }
-}
-
 void TXFORM::OpenTabMenu()
 {
     QTabBar *tabBar = ui->PBASE->tabBar();
@@ -758,41 +693,4 @@ void TXFORM::OpenTabMenu()
         return;
     FPMenu->popup(tabBar->mapToGlobal(tabBar->tabRect(index).bottomLeft()));
     FPMenu->setActiveAction(FPMenu->actions().value(0));
-}
-
-void TXFORM::OpenFocusContextMenu()
-{
-    // The page opens its own; here the menus of the window's own controls.
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this || focus == ui->PBASE->tabBar()) {
-        OpenTabMenu();
-        return;
-    }
-    const QPoint at = focus->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
-    QApplication::sendEvent(focus, &event);
-}
-
-void TXFORM::ShowKeyList()
-{
-    const QStringList captions = ui->FuncKey->CapListText().mid(0, ui->FuncKey->KeyCount());
-    auto *dialog = new TKeyListDialog(TKeyListDialog::AllKeys(captions), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
-
-void TXFORM::FindInPage()
-{
-    TWVBrowser *browser = ActiveBrowser();
-    if (browser && browser->Page())
-        FFindBar->Open(browser->Page());
-}
-
-void TXFORM::SelectNeighbourTab(int Delta)
-{
-    const int count = ui->PBASE->count();
-    if (count < 2)
-        return;
-    // As a click on the tab: the change event runs.
-    ui->PBASE->setCurrentIndex((ui->PBASE->currentIndex() + Delta + count) % count);
 }

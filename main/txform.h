@@ -14,7 +14,6 @@ class TXFORM;
 class QMenu;
 class QTabWidget;
 class QTimer;
-class TBrowserKeys;
 class QUrl;
 class TEDGSheet;
 class TFindBar;
@@ -94,16 +93,8 @@ public:
     void WVBContainsFullScreenElementChanged();
     void MoveFocusToEDG();
 
-    // The keys browsers share, on the active tab.
-    void BrowserKeyCommand(int Command);
-    void ZoomReset();
-    void FindInPage();
     // The tab strip's menu for the active tab, below its tab.
     void OpenTabMenu();
-    // The menu of the control that has the keyboard focus (Shift+F10, Menu).
-    void OpenFocusContextMenu();
-    void ShowKeyList();
-    void SelectNeighbourTab(int Delta);
     TFindBar *FindBar() const { return FFindBar; }
     TUnreadIndicator *UnreadIndicator() const { return FUnread; }
 
@@ -132,7 +123,6 @@ private:
     Ui::TXFORM *ui;
     TWVLoader *FLoader;
     QMenu *FPMenu = nullptr;
-    TBrowserKeys *FBrowserKeys = nullptr;
     TFindBar *FFindBar = nullptr;
     TTabZoom *FZoom = nullptr;
     TFullScreen *FFullScreen = nullptr;
