@@ -9,7 +9,6 @@
 #include "controls/tstringlist.h"
 #include "main/activetab.h"
 #include "main/addressroute.h"
-#include "main/handoffreport.h"
 #include "main/tabcaption.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
@@ -23,6 +22,7 @@
 #include "main/tpagefocus.h"
 #include "main/tpagerules.h"
 #include "main/ttabsleeper.h"
+#include "main/ttabhandoff.h"
 #include "main/ttabstarter.h"
 #include "main/ttabzoom.h"
 #include "main/ttopbar.h"
@@ -36,7 +36,6 @@
 #include "util/restarter.h"
 #include "util/sections.h"
 #include "util/tabbaraccessible.h"
-#include "util/systemopener.h"
 #include "util/zabdatalocation.h"
 #include "webview/tdialogguard.h"
 #include "webview/tenginestart.h"
@@ -170,9 +169,10 @@ void TXFORM::FormCreate()
     }
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
-    auto *engine = new TEngineStart(
-        FLoader, {tr("ブラウザエンジン 環境の初期化に失敗しました: "), tr("サイトの許可を保存できませんでした: %1")},
-        this);
+    auto *engine = new TEngineStart(FLoader,
+                                    {tr("ブラウザエンジン 環境の初期化に失敗しました: "),
+                                     tr("サイトの許可を保存できませんでした: %1")},
+                                    this);
     connect(engine, &TEngineStart::Failed, this, [this](const QString &message) {
         auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -298,14 +298,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         SetActivePage(found);
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
-        sheet = new TEDGSheet(this, FLoader);
-        WireSheet(sheet);
-        sheet->FTabIDX = TabIDX;
-        sheet->FTabName = name;
-        sheet->setCaption(TabCaption(name));
-        FSettingPage = true;
-        sheet->setPageControl(ui->PBASE);
-        FSettingPage = false;
+        sheet = NewSheet(TabIDX, name, TabCaption(name));
         SetActivePage(ui->PBASE->indexOf(sheet));
         // Start tabs wait for their turn; the address waits in the tab.
         if (!FStarter->Holding())
@@ -344,14 +337,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
 {
     if (Activate)
         FFullScreen->EndPage();
-    auto *sheet = new TEDGSheet(this, FLoader);
-    WireSheet(sheet);
-    sheet->FAdHoc = true;
-    sheet->setCaption(AdHocTabCaption(tr("読み込み中...")));
-    sheet->FTabName.clear();
-    FSettingPage = true;
-    sheet->setPageControl(ui->PBASE);
-    FSettingPage = false;
+    TEDGSheet *sheet = NewSheet(-1, QString(), AdHocTabCaption(tr("読み込み中...")));
     if (Activate)
         SetActivePage(ui->PBASE->indexOf(sheet));
     QPointer<TEDGSheet> guard(sheet);
@@ -361,8 +347,9 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
     return guard;
 }
 
-void TXFORM::WireSheet(TEDGSheet *sheet)
+TEDGSheet *TXFORM::NewSheet(int TabIDX, const QString &name, const QString &caption)
 {
+    auto *sheet = new TEDGSheet(this, FLoader);
     connect(sheet, &TEDGSheet::OpenAdHocTabRequested, this, &TXFORM::OpenAdHocTab);
     connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
             &TXFORM::WVBContainsFullScreenElementChanged);
@@ -373,6 +360,15 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
             [this, sheet](const QString &tabName, const QString &badge, bool fromNav) {
                 FUnread->SetBadge(sheet, tabName, badge, fromNav);
             });
+    // Known before the tab widget has it: its change events ask for them.
+    sheet->FTabIDX = TabIDX;
+    sheet->FAdHoc = TabIDX < 0;
+    sheet->FTabName = name;
+    sheet->setCaption(caption);
+    FSettingPage = true;
+    sheet->setPageControl(ui->PBASE);
+    FSettingPage = false;
+    return sheet;
 }
 
 TEDGSheet *TXFORM::ActiveSheet() const
@@ -588,30 +584,15 @@ void TXFORM::CopyTABURLToClip()
 
 void TXFORM::OpenTABwithOSBrowser()
 {
-    HandTabToOSBrowser();
-}
-
-TSystemOpener *TXFORM::HandTabToOSBrowser()
-{
-    TWVBrowser *browser = ActiveBrowser();
-    if (!browser)
-        return nullptr;
-    TSystemOpener *opener = OpenWithOSBrowser(browser->Source());
-    ReportFailedHandOff(opener, this, tr("標準ブラウザを起動できませんでした"));
-    return opener;
+    FHandOff->Open();
 }
 
 void TXFORM::OpenAndDelTABwithOSBrowser()
 {
-    // The tab goes only once the system's browser has it, and only while it
-    // is still the tab shown (the user may have gone on meanwhile).
-    QPointer<TEDGSheet> sheet(ActiveSheet());
-    if (TSystemOpener *opener = HandTabToOSBrowser()) {
-        connect(opener, &TSystemOpener::Opened, this, [this, sheet] {
-            if (sheet && sheet == ActiveSheet() && !FClosed)
-                rsbCloseClick();
-        });
-    }
+    FHandOff->OpenAndClose([this] {
+        if (!FClosed)
+            rsbCloseClick();
+    });
 }
 
 // ---- window chrome, zoom and full screen
@@ -653,6 +634,7 @@ void TXFORM::SetUpDailyUse()
     FZoom = new TTabZoom(ui->PBASE);
     connect(FZoom, &TTabZoom::Changed, FSaver, &TSettingsSaver::Request);
     FFullScreen = new TFullScreen(this, ui->PBASE, ui->PanelTOP, ui->FuncKey);
+    FHandOff = new TTabHandOff(this, ui->PBASE, tr("標準ブラウザを起動できませんでした"));
     FFindBar = new TFindBar(ui->PBASE);
     connect(FFindBar, &TFindBar::Closed, this, &TXFORM::MoveFocusToEDG);
     // The bar belongs to the page it was opened on.

@@ -20,6 +20,7 @@ class TFindBar;
 class TFullScreen;
 class TFuncKey;
 class TPageFocus;
+class TTabHandOff;
 class TTabZoom;
 class TUnreadIndicator;
 class TStatusLED;
@@ -29,7 +30,6 @@ class TTabSleeper;
 class TNavUnreadReader;
 class TTabStarter;
 class TWVBrowser;
-class TSystemOpener;
 class TWVLoader;
 
 class TXFORM : public QMainWindow {
@@ -112,19 +112,19 @@ protected:
 private:
     void BuildPMenu();
     void SetUpTopBar();
-    void WireSheet(TEDGSheet *sheet);
+    // A tab of the section TabIDX (-1: an ad-hoc tab), wired and added to
+    // the tab widget, not yet active.
+    TEDGSheet *NewSheet(int TabIDX, const QString &name, const QString &caption);
     void SetActivePage(int index);
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
-    // The active tab's address on its way to the system's browser, a
-    // failure reported; nullptr when there is no tab or it was refused.
-    TSystemOpener *HandTabToOSBrowser();
 
     Ui::TXFORM *ui;
     TWVLoader *FLoader;
     QMenu *FPMenu = nullptr;
     TFindBar *FFindBar = nullptr;
     TTabZoom *FZoom = nullptr;
+    TTabHandOff *FHandOff = nullptr;
     TFullScreen *FFullScreen = nullptr;
     TPageFocus *FPageFocus = nullptr;
     TUnreadIndicator *FUnread = nullptr;
