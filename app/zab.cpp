@@ -36,12 +36,13 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
         return 1;
     }
 
+    // The engine's one environment, shared by every tab: it goes after them.
+    TWVLoader loader;
+
     // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
     // the orderly way, so zoom steps and settings are kept, without waiting
     // for an answer that nobody will give; a settings dialog in the way is
     // cancelled first, a page's dialog by the window itself.
-    // The engine's one environment, shared by every tab: it goes after them.
-    TWVLoader loader;
     TXFORM *form = nullptr;
     bool quitRequested = false;
     auto quit = [&quitRequested, &form] {
