@@ -17,7 +17,9 @@ TKeyCommands::TKeyCommands(QWidget *window, QTabWidget *pages, TFuncKey *funcKey
 {
     for (const Action &action : windowActions)
         FWindowActions.insert(action.first, action.second);
-    new TBrowserKeys(window, [this](TBrowserKeys::Command command) { Run(command); });
+    // Goes with this object, never after it.
+    auto *keys = new TBrowserKeys(window, [this](TBrowserKeys::Command command) { Run(command); });
+    keys->setParent(this);
 }
 
 void TKeyCommands::Run(TBrowserKeys::Command command)
