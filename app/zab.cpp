@@ -36,27 +36,29 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
         return 1;
     }
 
+    // The engine's one environment, shared by every tab: it goes after them.
+    TWVLoader loader;
+
     // SIGTERM, SIGINT, SIGHUP and the end of the session close the window
     // the orderly way, so zoom steps and settings are kept, without waiting
     // for an answer that nobody will give; a settings dialog in the way is
     // cancelled first, a page's dialog by the window itself.
+    TXFORM *form = nullptr;
     bool quitRequested = false;
-    auto quit = [&quitRequested] {
+    auto quit = [&quitRequested, &form] {
         quitRequested = true;
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
-        if (XFORM)
-            XFORM->CloseUnattended();
+        if (form)
+            form->CloseUnattended();
     };
     InstallShutdownSignals(quit);
 
-    auto *form = new TXFORM; // may run the first-run settings dialog
+    form = new TXFORM(&loader);
+    form->FormCreate(); // may run the first-run settings dialog
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, form,
                      [form](const QStringList &addresses) {
-                         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-                         form->show();
-                         form->raise();
-                         form->activateWindow();
+                         form->BringForward();
                          form->OpenAddresses(addresses);
                      });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, form, quit);
@@ -71,7 +73,7 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
 
     // Pages go before the profile, the profile before the program ends.
     delete form;
-    delete GlobalWebView2Loader;
+    form = nullptr; // a late signal finds no window
     return result;
 }
 

@@ -44,15 +44,15 @@ bool IsBlankAddress(const QString &url)
 }
 }
 
-TEDGSheet::TEDGSheet(QWidget *AOwner, const TOption &options, const TIntList &zoomSteps)
-    : QWidget(AOwner), FOptions(options), FZoomSteps(zoomSteps)
+TEDGSheet::TEDGSheet(QWidget *AOwner, const TOption &options, const TIntList &zoomSteps, TWVLoader *Loader)
+    : QWidget(AOwner), FOptions(options), FZoomSteps(zoomSteps), FLoader(Loader)
 {
     FWVP = new TWVWindowParent(this);
     // Window parents of all tabs share one owner: their names must differ.
     FWVP->setObjectName(QStringLiteral("FWVP_%1")
                             .arg(quintptr(this) & 0xFFFFFFFFu, 8, 16, QLatin1Char('0'))
                             .toUpper());
-    FWVB = new TWVBrowser(AOwner);
+    FWVB = new TWVBrowser(Loader, AOwner);
     FWVP->setBrowser(FWVB);
     // A page may change its title hundreds of times a second: caption, badge
     // and LED follow the latest title a few times a second at most.
@@ -179,7 +179,7 @@ void TEDGSheet::Loaded()
 
     // The environment is made through the event loop: the browser follows it,
     // or the error of an environment that has failed and will never come.
-    TWVLoader *loader = GlobalWebView2Loader;
+    TWVLoader *loader = FLoader;
     if (loader && !loader->Initialized() && !loader->InitializationError()) {
         connect(loader, &TWVLoader::OnEnvironmentCreated, this, &TEDGSheet::CreateBrowser,
                 Qt::SingleShotConnection);
@@ -301,7 +301,8 @@ void TEDGSheet::WVBNewWindowRequested(TWVNewWindowRequest *args)
     if (args->Dialog && args->Request && FWVB->Page()
         && (IsWebAddress(url) || IsBlankAddress(args->URI))) {
         FLastNewWindow.start();
-        TPopupWindow *popup = TPopupWindow::Adopt(*args->Request, FWVB->Page(), this, FOptions);
+        TPopupWindow *popup = TPopupWindow::Adopt(*args->Request, FWVB->Page(), this, FOptions,
+                                                  FLoader ? FLoader->PermissionStore() : nullptr);
         connect(popup, &TPopupWindow::NewWindowRequested, this,
                 &TEDGSheet::WVBNewWindowRequested);
         return;

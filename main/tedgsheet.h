@@ -16,6 +16,7 @@ class QEvent;
 class QMenu;
 class QTabWidget;
 class TThrottle;
+class TWVLoader;
 class QUrl;
 class TPopupNotice;
 class TSiteLine;
@@ -30,7 +31,10 @@ class TEDGSheet : public QWidget {
 public:
     // The options and the remembered zoom steps of the fixed tabs are read
     // when they act (the browser made, a link opened): they outlive the tab.
-    TEDGSheet(QWidget *AOwner, const TOption &options, const TIntList &zoomSteps);
+    // Its browser starts in the loader's environment; without one it never
+    // starts (a tab of captions only).
+    TEDGSheet(QWidget *AOwner, const TOption &options, const TIntList &zoomSteps,
+              TWVLoader *Loader = nullptr);
     ~TEDGSheet() override;
 
     // Adds the tab to (or removes it from, with nullptr) a tab widget.
@@ -121,6 +125,7 @@ private:
 
     const TOption &FOptions;
     const TIntList &FZoomSteps;
+    TWVLoader *FLoader;
     TWVWindowParent *FWVP = nullptr;
     TWVBrowser *FWVB = nullptr;
     QMenu *FPopup = nullptr;

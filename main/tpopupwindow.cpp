@@ -7,7 +7,6 @@
 #include "util/sitename.h"
 #include "util/titlebadge.h"
 #include "webview/twvbrowser.h"
-#include "webview/twvloader.h"
 #include "webview/twvpermissionbroker.h"
 #include "webview/twvpage.h"
 #include "webview/twvview.h"
@@ -30,9 +29,9 @@ constexpr int BlankPopupLifetimeMs = 60000;
 }
 
 TPopupWindow *TPopupWindow::Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
-                                  QWidget *owner, const TOption &options)
+                                  QWidget *owner, const TOption &options, TPermissionStore *permissions)
 {
-    auto *popup = new TPopupWindow(opener, owner->window(), options);
+    auto *popup = new TPopupWindow(opener, owner->window(), options, permissions);
     popup->PlaceFor(request.requestedGeometry(), owner->window());
     // Opened in the opener's name: the page's navigation hook does not see it.
     popup->FPage->XScripts()->MainFrameHeadingTo(request.requestedUrl());
@@ -66,7 +65,8 @@ void TPopupWindow::Reveal()
     activateWindow();
 }
 
-TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption &options)
+TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption &options,
+                           TPermissionStore *permissions)
     : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,13 +88,11 @@ TPopupWindow::TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption
     column->addWidget(FView, 1);
 
     // The popup's own requests are asked in the popup, as a tab's in its window.
-    if (GlobalWebView2Loader) {
-        auto *permissions = new TWVPermissionBroker(FPage, GlobalWebView2Loader->PermissionStore());
-        connect(permissions, &TWVPermissionBroker::PromptNeeded, this,
-                [this](const TWVPermissionRequest &request) {
-                    TPermissionQueue::For(this)->Add(request, this);
-                });
-    }
+    auto *broker = new TWVPermissionBroker(FPage, permissions);
+    connect(broker, &TWVPermissionBroker::PromptNeeded, this,
+            [this](const TWVPermissionRequest &request) {
+                TPermissionQueue::For(this)->Add(request, this);
+            });
     connect(FPage, &QWebEnginePage::titleChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::urlChanged, this, &TPopupWindow::ShowIdentity);
     connect(FPage, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);

@@ -11,6 +11,7 @@
 class QLineEdit;
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
+class TPermissionStore;
 class TWVPage;
 class TWVView;
 struct TOption;
@@ -20,11 +21,12 @@ class TPopupWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the request in a new popup window owned by the owner's window;
-    // the popup's page takes the opener page's profile and page scripts.
-    // The options, which decide where other programs' addresses go, must
-    // outlive the popup.
+    // the popup's page takes the opener page's profile and page scripts, and
+    // the tabs' remembered permissions. The options, which decide where other
+    // programs' addresses go, must outlive the popup.
     static TPopupWindow *Adopt(QWebEngineNewWindowRequest &request, QWebEnginePage *opener,
-                               QWidget *owner, const TOption &options);
+                               QWidget *owner, const TOption &options,
+                               TPermissionStore *permissions);
 
     TWVView *View() const { return FView; }
     TWVPage *Page() const { return FPage; }
@@ -40,7 +42,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption &options);
+    TPopupWindow(QWebEnginePage *opener, QWidget *owner, const TOption &options,
+                 TPermissionStore *permissions);
     void PlaceFor(const QRect &requested, QWidget *owner);
     void ShowIdentity();
     // Gives the page its view and shows the window.

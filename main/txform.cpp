@@ -2,44 +2,43 @@
 
 #include "ui_txform.h"
 
-#include "controls/tfkeybutton.h"
 #include "controls/tfunckey.h"
 #include "controls/tintlist.h"
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
 #include "controls/tstringlist.h"
+#include "main/activetab.h"
 #include "main/addressroute.h"
-#include "main/handoffreport.h"
 #include "main/tabcaption.h"
-#include "main/tbrowserkeys.h"
 #include "main/tdownloadsview.h"
 #include "main/tedgsheet.h"
 #include "main/telluser.h"
 #include "main/tfindbar.h"
-#include "main/tfullscreennotice.h"
-#include "main/tkeylistdialog.h"
+#include "main/tfullscreen.h"
+#include "main/tkeycommands.h"
 #include "main/pagescripts.h"
 #include "main/tnavunreadreader.h"
+#include "main/tnotificationsendertab.h"
+#include "main/tpagefocus.h"
 #include "main/tpagerules.h"
 #include "main/ttabsleeper.h"
+#include "main/ttabhandoff.h"
 #include "main/ttabstarter.h"
+#include "main/ttabzoom.h"
+#include "main/ttopbar.h"
 #include "main/tunreadindicator.h"
-#include "main/tzoomindicator.h"
 #include "settings/tcform.h"
 #include "settings/tsettingssaver.h"
 #include "settings/zabopst.h"
-#include "util/desktopcolorscheme.h"
 #include "util/japanesefont.h"
 #include "util/memorytrim.h"
 #include "util/openwithosbrowser.h"
 #include "util/restarter.h"
 #include "util/sections.h"
 #include "util/tabbaraccessible.h"
-#include "util/textentry.h"
-#include "util/systemopener.h"
 #include "util/zabdatalocation.h"
-#include "webview/enginediagnostics.h"
 #include "webview/tdialogguard.h"
+#include "webview/tenginestart.h"
 #include "webview/tpermissionstore.h"
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
@@ -47,27 +46,22 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
-#include <QWebEnginePage>
-
-TXFORM *XFORM = nullptr;
 
 namespace {
 // How long the settings wait after a change before they are written.
 constexpr int SettingsSaveDelayMs = 1000;
 }
 
-TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
+TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TXFORM), FLoader(Loader)
 {
     InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
@@ -88,12 +82,7 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     QTabBar *tabBar = ui->PBASE->tabBar();
     tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabBar, &QWidget::customContextMenuRequested, this, &TXFORM::PBASEContextPopup);
-    for (QWidget *surface : {static_cast<QWidget *>(ui->centralwidget),
-                             static_cast<QWidget *>(ui->PanelTOP),
-                             static_cast<QWidget *>(tabBar)}) {
-        surface->setMouseTracking(true);
-        surface->installEventFilter(this);
-    }
+    FPageFocus = new TPageFocus(this, ui->PBASE, {ui->centralwidget, ui->PanelTOP, tabBar});
     FStarter = new TTabStarter(ui->PBASE, this);
     FSleeper = new TTabSleeper(ui->PBASE, this);
     FNavUnread = new TNavUnreadReader(ui->PBASE, this);
@@ -120,8 +109,6 @@ TXFORM::TXFORM(QWidget *parent) : QMainWindow(parent), ui(new Ui::TXFORM)
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
     BuildPMenu();
     SetUpDailyUse();
-    XFORM = this;
-    FormCreate();
 }
 
 TXFORM::~TXFORM()
@@ -130,8 +117,6 @@ TXFORM::~TXFORM()
         bool canClose = true;
         FormCloseQuery(canClose);
     }
-    if (XFORM == this)
-        XFORM = nullptr;
     delete ui;
 }
 
@@ -147,13 +132,7 @@ TFuncKey *TXFORM::FuncKey() const
 
 void TXFORM::SetUpTopBar()
 {
-    // The circular arrow (its caption in the form) comes from whichever
-    // font of the system has it, through Qt's font fallback.
-    ui->rsbReLoad->setFont(JapaneseSansFont(14, true));
-    for (TRSButton *button : {ui->rsbClose, ui->rsbPost, ui->rsbFullSCR, ui->rsbCust})
-        button->setFont(JapaneseSansFont(12, true));
-    for (TRSButton *button : {ui->rsbZoomDN, ui->rsbZoomUP})
-        button->setFont(JapaneseSansFont(11, true));
+    new TTopBar(ui->PanelTOP);
     connect(ui->rsbReLoad, &TRSButton::clicked, this, &TXFORM::rsbReLoadClick);
     connect(ui->rsbClose, &TRSButton::clicked, this, &TXFORM::rsbCloseClick);
     connect(ui->rsbPost, &TRSButton::clicked, this, &TXFORM::rsbPostClick);
@@ -161,20 +140,7 @@ void TXFORM::SetUpTopBar()
     connect(ui->rsbZoomUP, &TRSButton::clicked, this, &TXFORM::rsbZoomUPClick);
     connect(ui->rsbFullSCR, &TRSButton::clicked, this, &TXFORM::rsbFullSCRClick);
     connect(ui->rsbCust, &TRSButton::clicked, this, &TXFORM::rsbCustClick);
-    ui->PanelTOP->installEventFilter(this);
     ui->SLED->setStateTexts(tr("未読あり"), tr("未読なし"));
-}
-
-void TXFORM::AnchorTopBarRight()
-{
-    // The last four buttons keep their distance to the right edge of the
-    // 707-pixel-wide design.
-    constexpr int designWidth = 707;
-    const int shift = ui->PanelTOP->width() - designWidth;
-    const std::pair<TRSButton *, int> anchored[] = {
-        {ui->rsbZoomDN, 578}, {ui->rsbZoomUP, 607}, {ui->rsbFullSCR, 636}, {ui->rsbCust, 673}};
-    for (const auto &[button, left] : anchored)
-        button->move(left + shift, button->y());
 }
 
 TStatusLED *TXFORM::SLED() const
@@ -202,42 +168,22 @@ void TXFORM::FormCreate()
     }
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
-    auto *loader = new TWVLoader;
-    GlobalWebView2Loader = loader;
-    QStringList arguments;
-    if (Options.DisableGPU)
-        arguments << QStringLiteral("--disable-gpu");
-    // The engine takes the colour scheme only as a start switch; "follow the
-    // system" is the desktop's choice at this start.
-    const int scheme = Options.ColorScheme == 0 ? TDesktopColorScheme::Read() : Options.ColorScheme;
-    if (scheme == TDesktopColorScheme::Light)
-        arguments << QStringLiteral("--blink-settings=preferredColorScheme=1");
-    else if (scheme == TDesktopColorScheme::Dark)
-        arguments << QStringLiteral("--blink-settings=preferredColorScheme=0");
-    loader->AdditionalBrowserArguments = arguments.join(QLatin1Char(' '));
-    loader->DefaultBrowserArguments = QuietEngineSwitches();
-    connect(loader, &TWVLoader::OnInitializationError, this, [this, loader] {
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                    tr("ブラウザエンジン 環境の初期化に失敗しました: ")
-                                        + loader->ErrorMessage(),
-                                    QMessageBox::Ok, this);
+    auto *engine = new TEngineStart(FLoader,
+                                    {tr("ブラウザエンジン 環境の初期化に失敗しました: "),
+                                     tr("サイトの許可を保存できませんでした: %1")},
+                                    this);
+    connect(engine, &TEngineStart::Failed, this, [this](const QString &message) {
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    loader->UserDataFolder = Status.ZABCache;
-    loader->UserAgent = Options.UserAgent;
-    connect(loader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
+    connect(engine, &TEngineStart::PermissionsProblem, this,
+            [this](const QString &message) { TellUser(this, message); });
+    connect(FLoader->NotificationPresenter(), &TWVNotificationPresenter::NotificationClicked, this,
             &TXFORM::ShowNotificationSender);
-    loader->StartWebView2();
-    if (TPermissionStore *store = loader->PermissionStore()) {
-        if (!store->LoadProblem().isEmpty())
-            TellUser(this, store->LoadProblem());
-        connect(store, &TPermissionStore::SaveFailed, this, [this](const QString &reason) {
-            TellUser(this, tr("サイトの許可を保存できませんでした: %1").arg(reason));
-        });
-    }
+    engine->Start({Status.ZABCache, Options.UserAgent, Options.DisableGPU, Options.ColorScheme});
     // Downloads show up beside the window, with an indicator on the top bar.
-    (new TDownloadsView(loader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
+    (new TDownloadsView(FLoader->Downloads(), this))->PlaceIndicator(ui->PanelTOP, 152, 5);
 
     if (!Options.UserID.isEmpty() && QFileInfo(Status.ZABCache).isDir()) {
         BuildTabTable();
@@ -336,7 +282,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
 {
     if (TabIDX < 0 || TabIDX >= TABList.size())
         return;
-    EndPageFullScreen();
+    FFullScreen->EndPage();
     const QString name = TABList.at(TabIDX);
     int found = -1;
     for (int i = 0; i < ui->PBASE->count(); ++i) {
@@ -349,14 +295,7 @@ void TXFORM::CreateEDGSheet(int TabIDX)
         SetActivePage(found);
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
-        sheet = new TEDGSheet(this, Options, ZoomStepList);
-        WireSheet(sheet);
-        sheet->FTabIDX = TabIDX;
-        sheet->FTabName = name;
-        sheet->setCaption(TabCaption(name));
-        FSettingPage = true;
-        sheet->setPageControl(ui->PBASE);
-        FSettingPage = false;
+        sheet = NewSheet(TabIDX, name, TabCaption(name));
         SetActivePage(ui->PBASE->indexOf(sheet));
         // Start tabs wait for their turn; the address waits in the tab.
         if (!FStarter->Holding())
@@ -394,15 +333,8 @@ TEDGSheet *TXFORM::OpenBackgroundTab(const QString &URL)
 TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
 {
     if (Activate)
-        EndPageFullScreen();
-    auto *sheet = new TEDGSheet(this, Options, ZoomStepList);
-    WireSheet(sheet);
-    sheet->FAdHoc = true;
-    sheet->setCaption(AdHocTabCaption(tr("読み込み中...")));
-    sheet->FTabName.clear();
-    FSettingPage = true;
-    sheet->setPageControl(ui->PBASE);
-    FSettingPage = false;
+        FFullScreen->EndPage();
+    TEDGSheet *sheet = NewSheet(-1, QString(), AdHocTabCaption(tr("読み込み中...")));
     if (Activate)
         SetActivePage(ui->PBASE->indexOf(sheet));
     QPointer<TEDGSheet> guard(sheet);
@@ -412,8 +344,9 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
     return guard;
 }
 
-void TXFORM::WireSheet(TEDGSheet *sheet)
+TEDGSheet *TXFORM::NewSheet(int TabIDX, const QString &name, const QString &caption)
 {
+    auto *sheet = new TEDGSheet(this, Options, ZoomStepList, FLoader);
     connect(sheet, &TEDGSheet::OpenAdHocTabRequested, this, &TXFORM::OpenAdHocTab);
     connect(sheet, &TEDGSheet::ContainsFullScreenElementChanged, this,
             &TXFORM::WVBContainsFullScreenElementChanged);
@@ -424,17 +357,25 @@ void TXFORM::WireSheet(TEDGSheet *sheet)
             [this, sheet](const QString &tabName, const QString &badge, bool fromNav) {
                 FUnread->SetBadge(sheet, tabName, badge, fromNav);
             });
+    // Known before the tab widget has it: its change events ask for them.
+    sheet->FTabIDX = TabIDX;
+    sheet->FAdHoc = TabIDX < 0;
+    sheet->FTabName = name;
+    sheet->setCaption(caption);
+    FSettingPage = true;
+    sheet->setPageControl(ui->PBASE);
+    FSettingPage = false;
+    return sheet;
 }
 
 TEDGSheet *TXFORM::ActiveSheet() const
 {
-    return qobject_cast<TEDGSheet *>(ui->PBASE->currentWidget());
+    return ActiveSheetOf(ui->PBASE);
 }
 
 TWVBrowser *TXFORM::ActiveBrowser() const
 {
-    TEDGSheet *sheet = ActiveSheet();
-    return sheet ? sheet->WVB() : nullptr;
+    return ActiveBrowserOf(ui->PBASE);
 }
 
 bool TXFORM::DeleteActiveTabSheet()
@@ -444,7 +385,7 @@ bool TXFORM::DeleteActiveTabSheet()
     TEDGSheet *sheet = ActiveSheet();
     if (!sheet)
         return false;
-    RememberZoom(sheet);
+    FZoom->Remember(sheet);
     FSettingPage = true;
     sheet->setPageControl(nullptr);
     FSettingPage = false;
@@ -490,7 +431,7 @@ void TXFORM::CustomPanelOpen()
 {
     const TOption before = Options;
     auto *dialog = new TCFORM(Options, Status, this);
-    if (TPermissionStore *store = GlobalWebView2Loader ? GlobalWebView2Loader->PermissionStore() : nullptr)
+    if (TPermissionStore *store = FLoader->PermissionStore())
         dialog->SetSitePermissions(!store->IsEmpty(), [store](QString *error) {
             const bool forgotten = store->ForgetAll();
             *error = store->LastError();
@@ -504,8 +445,7 @@ void TXFORM::CustomPanelOpen()
     if ((Options.ColorScheme != before.ColorScheme || Options.DisableGPU != before.DisableGPU)
         && OfferRestart())
         return;
-    if (GlobalWebView2Loader)
-        GlobalWebView2Loader->SetUserAgent(Options.UserAgent);
+    FLoader->SetUserAgent(Options.UserAgent);
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
     FSaver->Request();
     BuildTabTable();
@@ -556,35 +496,20 @@ void TXFORM::OpenAddresses(const QStringList &addresses)
 
 void TXFORM::ShowNotificationSender(const QUrl &origin)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-    // The notification does not know its page: the tab of its site, X's own
-    // on the notifications tab, the current tab when it is of that site.
-    const auto site = [](const QUrl &url) {
-        return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
-                            | QUrl::RemoveUserInfo);
-    };
-    const QUrl sender = site(origin);
-    const bool fromX = sender == site(QUrl(TSections::Origin()));
-    int found = -1;
-    for (int i = 0; i < ui->PBASE->count(); ++i) {
-        auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
-        if (!sheet || !sheet->WVB())
-            continue;
-        if (fromX && sheet->IsSection(TSectionId::Notifications)) {
-            found = i;
-            break;
-        }
-        if (site(QUrl(sheet->WVB()->Source())) == sender
-            && (found < 0 || i == ui->PBASE->currentIndex()))
-            found = i;
-    }
+    BringForward();
+    const int found = TNotificationSenderTab::IndexIn(ui->PBASE, origin);
     if (found >= 0 && found != ui->PBASE->currentIndex()) {
         SetActivePage(found);
         PBASEChange(); // as if the user had picked the tab
     }
+}
+
+void TXFORM::BringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 // ---- function keys and tab commands
@@ -656,70 +581,27 @@ void TXFORM::CopyTABURLToClip()
 
 void TXFORM::OpenTABwithOSBrowser()
 {
-    HandTabToOSBrowser();
-}
-
-TSystemOpener *TXFORM::HandTabToOSBrowser()
-{
-    TWVBrowser *browser = ActiveBrowser();
-    if (!browser)
-        return nullptr;
-    TSystemOpener *opener = OpenWithOSBrowser(browser->Source());
-    ReportFailedHandOff(opener, this, tr("標準ブラウザを起動できませんでした"));
-    return opener;
+    FHandOff->Open();
 }
 
 void TXFORM::OpenAndDelTABwithOSBrowser()
 {
-    // The tab goes only once the system's browser has it, and only while it
-    // is still the tab shown (the user may have gone on meanwhile).
-    QPointer<TEDGSheet> sheet(ActiveSheet());
-    if (TSystemOpener *opener = HandTabToOSBrowser()) {
-        connect(opener, &TSystemOpener::Opened, this, [this, sheet] {
-            if (sheet && sheet == ActiveSheet() && !FClosed)
-                rsbCloseClick();
-        });
-    }
+    FHandOff->OpenAndClose([this] {
+        if (!FClosed)
+            rsbCloseClick();
+    });
 }
 
 // ---- window chrome, zoom and full screen
 
 void TXFORM::rsbZoomUPClick()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        browser->IncZoomStep();
-    ShowZoom();
+    FZoom->In();
 }
 
 void TXFORM::rsbZoomDNClick()
 {
-    if (TWVBrowser *browser = ActiveBrowser())
-        browser->DecZoomStep();
-    ShowZoom();
-}
-
-void TXFORM::ZoomReset()
-{
-    if (TWVBrowser *browser = ActiveBrowser())
-        browser->setZoomStep(6);
-    ShowZoom();
-}
-
-void TXFORM::ShowZoom()
-{
-    TWVBrowser *browser = ActiveBrowser();
-    if (browser && browser->Initialized())
-        FZoomIndicator->ShowPercent(TWVBrowser::ZoomPercent[browser->ZoomStep()]);
-    RememberZoom(ActiveSheet());
-    FSaver->Request();
-}
-
-void TXFORM::RememberZoom(TEDGSheet *sheet)
-{
-    // A browser that never started has no zoom of its own to remember.
-    if (sheet && sheet->FTabIDX >= 0 && sheet->FTabIDX < ZoomStepList.Count()
-        && sheet->WVB() && sheet->WVB()->Initialized())
-        ZoomStepList.SetItems(sheet->FTabIDX, sheet->WVB()->ZoomStep());
+    FZoom->Out();
 }
 
 void TXFORM::rsbFullSCRClick()
@@ -727,110 +609,45 @@ void TXFORM::rsbFullSCRClick()
     ToggleFullScreen();
 }
 
-void TXFORM::ApplyFullScreen()
-{
-    // Either mode keeps the window full screen; the border comes back only
-    // when both have ended.
-    const bool wanted = FIsFullScreen || FPageFullScreen;
-    if (wanted && !isFullScreen())
-        showFullScreen();
-    else if (!wanted && isFullScreen())
-        showNormal();
-}
-
 void TXFORM::ToggleFullScreen()
 {
-    // No quitting by F10 while the window covers the screen.
-    ui->FuncKey->Items(9)->setEnabled(FIsFullScreen);
-    FIsFullScreen = !FIsFullScreen;
-    ApplyFullScreen();
+    FFullScreen->Toggle();
 }
 
 void TXFORM::WVBContainsFullScreenElementChanged()
 {
-    TWVBrowser *browser = ActiveBrowser();
-    SetPageFullScreen(browser && browser->ContainsFullScreenElement());
-}
-
-void TXFORM::SetPageFullScreen(bool on)
-{
-    if (on && !FPageFullScreen)
-        FFullScreenNotice->Show();
-    else if (!on)
-        FFullScreenNotice->hide();
-    FPageFullScreen = on;
-    ui->PBASE->tabBar()->setVisible(!on);
-    ui->PanelTOP->setVisible(!on);
-    ui->FuncKey->setVisible(!on);
-    ApplyFullScreen();
-}
-
-void TXFORM::EndPageFullScreen()
-{
-    // Another tab must not come up inside a page's full screen: without bars
-    // there would be no way back but F10.
-    if (!FPageFullScreen)
-        return;
-    TWVBrowser *browser = ActiveBrowser();
-    if (browser && browser->ContainsFullScreenElement() && browser->Page())
-        browser->Page()->triggerAction(QWebEnginePage::ExitFullScreen);
-    SetPageFullScreen(false);
+    FFullScreen->FollowPage();
 }
 
 void TXFORM::MoveFocusToEDG()
 {
-    TEDGSheet *sheet = ActiveSheet();
-    if (ui->PBASE->count() == 0 || !sheet || !sheet->Ready() || !sheet->WVB()
-        || !sheet->WVB()->Initialized())
-        return;
-    sheet->WVB()->setIsVisible(true);
-    sheet->WVB()->MoveFocus(0);
-}
-
-bool TXFORM::FocusMayMoveToPage(const QWidget *focus) const
-{
-    if (!focus)
-        return true;
-    if (focus->window() != this)
-        return false;
-    for (const QWidget *w = focus; w; w = w->parentWidget())
-        if (qobject_cast<const TFindBar *>(w))
-            return false;
-    return !IsTextEntry(focus);
-}
-
-bool TXFORM::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->PanelTOP && event->type() == QEvent::Resize)
-        AnchorTopBarRight();
-    // The focus goes into the page unless the user is typing into one of the
-    // program's own fields (the find bar, a dialog) or is in another window.
-    if (event->type() == QEvent::MouseMove && FocusMayMoveToPage(QApplication::focusWidget()))
-        MoveFocusToEDG();
-    return QMainWindow::eventFilter(watched, event);
+    FPageFocus->MoveToPage();
 }
 
 // ---- daily use: keys, find in page, zoom note, unread counts
 
 void TXFORM::SetUpDailyUse()
 {
-    FZoomIndicator = new TZoomIndicator(ui->PBASE);
-    FFullScreenNotice = new TFullScreenNotice(ui->PBASE);
+    FZoom = new TTabZoom(ui->PBASE, ZoomStepList);
+    connect(FZoom, &TTabZoom::Changed, FSaver, &TSettingsSaver::Request);
+    FFullScreen = new TFullScreen(this, ui->PBASE, ui->PanelTOP, ui->FuncKey);
+    FHandOff = new TTabHandOff(this, ui->PBASE, tr("標準ブラウザを起動できませんでした"));
     FFindBar = new TFindBar(ui->PBASE);
     connect(FFindBar, &TFindBar::Closed, this, &TXFORM::MoveFocusToEDG);
     // The bar belongs to the page it was opened on.
     connect(ui->PBASE, &QTabWidget::currentChanged, FFindBar, &TFindBar::Close);
-    FBrowserKeys = new TBrowserKeys(this, [this](TBrowserKeys::Command command) {
-        BrowserKeyCommand(command);
-    });
+    new TKeyCommands(this, ui->PBASE, ui->FuncKey, FFindBar,
+                     {{TBrowserKeys::Reload, [this] { rsbReLoadClick(); }},
+                      {TBrowserKeys::CloseTab, [this] { rsbCloseClick(); }},
+                      {TBrowserKeys::ZoomIn, [this] { rsbZoomUPClick(); }},
+                      {TBrowserKeys::ZoomOut, [this] { rsbZoomDNClick(); }},
+                      {TBrowserKeys::ZoomReset, [this] { FZoom->Reset(); }},
+                      {TBrowserKeys::FullScreen, [this] { ToggleFullScreen(); }},
+                      {TBrowserKeys::Settings, [this] { rsbCustClick(); }},
+                      {TBrowserKeys::TabMenu, [this] { OpenTabMenu(); }}});
 
     FUnread = new TUnreadIndicator(this, windowIcon());
-    connect(FUnread, &TUnreadIndicator::ShowRequested, this, [this] {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
-    });
+    connect(FUnread, &TUnreadIndicator::ShowRequested, this, &TXFORM::BringForward);
     connect(FUnread, &TUnreadIndicator::SettingsRequested, this, [this] {
         // One settings dialog at a time: an open one comes forward.
         if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -847,66 +664,6 @@ void TXFORM::SetUpDailyUse()
     });
 }
 
-void TXFORM::BrowserKeyCommand(int Command)
-{
-    TWVBrowser *browser = ActiveBrowser();
-    switch (TBrowserKeys::Command(Command)) {
-    case TBrowserKeys::Reload:
-        rsbReLoadClick();
-        break;
-    case TBrowserKeys::CloseTab:
-        rsbCloseClick();
-        break;
-    case TBrowserKeys::ZoomIn:
-        rsbZoomUPClick();
-        break;
-    case TBrowserKeys::ZoomOut:
-        rsbZoomDNClick();
-        break;
-    case TBrowserKeys::ZoomReset:
-        ZoomReset();
-        break;
-    case TBrowserKeys::Back:
-        if (browser && browser->CanGoBack())
-            browser->GoBack();
-        break;
-    case TBrowserKeys::Forward:
-        if (browser && browser->CanGoForward())
-            browser->GoForward();
-        break;
-    case TBrowserKeys::NextTab:
-        SelectNeighbourTab(1);
-        break;
-    case TBrowserKeys::PreviousTab:
-        SelectNeighbourTab(-1);
-        break;
-    case TBrowserKeys::Find:
-        FindInPage();
-        break;
-    case TBrowserKeys::ReloadIgnoringCache:
-        if (browser)
-            browser->RefreshIgnoringCache();
-        break;
-    case TBrowserKeys::FullScreen:
-        ToggleFullScreen();
-        break;
-    case TBrowserKeys::Settings:
-        rsbCustClick();
-        break;
-    case TBrowserKeys::TabMenu:
-        OpenTabMenu();
-        break;
-    case TBrowserKeys::KeyList:
-        ShowKeyList();
-        break;
-    case TBrowserKeys::ContextMenu:
-        OpenFocusContextMenu();
-        break;
-    case TBrowserKeys::None:
-        break;
-    }
-}
-
 void TXFORM::OpenTabMenu()
 {
     QTabBar *tabBar = ui->PBASE->tabBar();
@@ -915,41 +672,4 @@ void TXFORM::OpenTabMenu()
         return;
     FPMenu->popup(tabBar->mapToGlobal(tabBar->tabRect(index).bottomLeft()));
     FPMenu->setActiveAction(FPMenu->actions().value(0));
-}
-
-void TXFORM::OpenFocusContextMenu()
-{
-    // The page opens its own; here the menus of the window's own controls.
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this || focus == ui->PBASE->tabBar()) {
-        OpenTabMenu();
-        return;
-    }
-    const QPoint at = focus->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
-    QApplication::sendEvent(focus, &event);
-}
-
-void TXFORM::ShowKeyList()
-{
-    const QStringList captions = ui->FuncKey->CapListText().mid(0, ui->FuncKey->KeyCount());
-    auto *dialog = new TKeyListDialog(TKeyListDialog::AllKeys(captions), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
-
-void TXFORM::FindInPage()
-{
-    TWVBrowser *browser = ActiveBrowser();
-    if (browser && browser->Page())
-        FFindBar->Open(browser->Page());
-}
-
-void TXFORM::SelectNeighbourTab(int Delta)
-{
-    const int count = ui->PBASE->count();
-    if (count < 2)
-        return;
-    // As a click on the tab: the change event runs.
-    ui->PBASE->setCurrentIndex((ui->PBASE->currentIndex() + Delta + count) % count);
 }

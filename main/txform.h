@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the table of section tabs, the operations on tabs, the
-// commands of the function keys, top bar and tab menu, zoom and full screen,
-// and the orderly start and shutdown around the settings file.
+// commands of the function keys, top bar and tab menu, and the orderly start
+// and shutdown around the settings file. It coordinates: the engine's start,
+// zoom, full screen, the focus and the notifications' tabs are classes of
+// their own.
 
 #include "controls/tintlist.h"
 #include "settings/zabopst.h"
@@ -15,14 +17,15 @@ class TXFORM;
 class QMenu;
 class QTabWidget;
 class QTimer;
-class TBrowserKeys;
 class QUrl;
 class TEDGSheet;
 class TFindBar;
-class TFullScreenNotice;
+class TFullScreen;
 class TFuncKey;
+class TPageFocus;
+class TTabHandOff;
+class TTabZoom;
 class TUnreadIndicator;
-class TZoomIndicator;
 class TStatusLED;
 class TMemoryTrim;
 class TSettingsSaver;
@@ -30,15 +33,18 @@ class TTabSleeper;
 class TNavUnreadReader;
 class TTabStarter;
 class TWVBrowser;
-class TSystemOpener;
+class TWVLoader;
 
 class TXFORM : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TXFORM(QWidget *parent = nullptr);
+    // The tabs' browsers start in the loader's environment, which outlives
+    // the window.
+    explicit TXFORM(TWVLoader *Loader, QWidget *parent = nullptr);
     ~TXFORM() override;
 
-    // Start-up, shutdown and the tab table.
+    // Start-up, shutdown and the tab table. FormCreate runs once, after the
+    // window is made (it may run the first-run settings dialog).
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
     // Closes the orderly way with nobody there to answer (a signal, the end
@@ -61,6 +67,8 @@ public:
     // Brings the window forward on the tab of the site whose notification
     // the user clicked.
     void ShowNotificationSender(const QUrl &origin);
+    // Un-minimised, shown, raised and active.
+    void BringForward();
     // Opens addresses given from outside (the command line, another start):
     // X's in their section's tab or a new tab, others where links go; what
     // cannot be opened is reported on stderr.
@@ -88,19 +96,9 @@ public:
     void WVBContainsFullScreenElementChanged();
     void MoveFocusToEDG();
 
-    // The keys browsers share, on the active tab.
-    void BrowserKeyCommand(int Command);
-    void ZoomReset();
-    void FindInPage();
     // The tab strip's menu for the active tab, below its tab.
     void OpenTabMenu();
-    // The menu of the control that has the keyboard focus (Shift+F10, Menu).
-    void OpenFocusContextMenu();
-    void ShowKeyList();
-    void SelectNeighbourTab(int Delta);
     TFindBar *FindBar() const { return FFindBar; }
-    TZoomIndicator *ZoomIndicator() const { return FZoomIndicator; }
-    TFullScreenNotice *FullScreenNotice() const { return FFullScreenNotice; }
     TUnreadIndicator *UnreadIndicator() const { return FUnread; }
 
     QTabWidget *PBASE() const;
@@ -113,26 +111,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildPMenu();
     void SetUpTopBar();
-    void AnchorTopBarRight();
-    void WireSheet(TEDGSheet *sheet);
+    // A tab of the section TabIDX (-1: an ad-hoc tab), wired and added to
+    // the tab widget, not yet active.
+    TEDGSheet *NewSheet(int TabIDX, const QString &name, const QString &caption);
     void SetActivePage(int index);
-    void ApplyFullScreen();
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
-    void ShowZoom();
-    // Keeps the tab's zoom in the list the settings file is written from.
-    void RememberZoom(TEDGSheet *sheet);
-    void SetPageFullScreen(bool on);
-    void EndPageFullScreen();
-    bool FocusMayMoveToPage(const QWidget *focus) const;
-    // The active tab's address on its way to the system's browser, a
-    // failure reported; nullptr when there is no tab or it was refused.
-    TSystemOpener *HandTabToOSBrowser();
 
     // The settings of this run: read at the start, changed by the settings
     // dialog, written soon after a change and at the close. Tabs, their
@@ -142,11 +130,13 @@ private:
     TIntList ZoomStepList; // one remembered zoom step per fixed tab, -1 for none
 
     Ui::TXFORM *ui;
+    TWVLoader *FLoader;
     QMenu *FPMenu = nullptr;
-    TBrowserKeys *FBrowserKeys = nullptr;
     TFindBar *FFindBar = nullptr;
-    TZoomIndicator *FZoomIndicator = nullptr;
-    TFullScreenNotice *FFullScreenNotice = nullptr;
+    TTabZoom *FZoom = nullptr;
+    TTabHandOff *FHandOff = nullptr;
+    TFullScreen *FFullScreen = nullptr;
+    TPageFocus *FPageFocus = nullptr;
     TUnreadIndicator *FUnread = nullptr;
     TTabStarter *FStarter = nullptr;
     TTabSleeper *FSleeper = nullptr;
@@ -156,12 +146,8 @@ private:
     TSettingsSaver *FSaver = nullptr;
     QString FLastSaveError;
     bool FSettingsUnreadable = false; // said at the start: no save can succeed
-    bool FIsFullScreen = false;    // the window's own full-screen mode
-    bool FPageFullScreen = false;  // a page element is shown full screen
     bool FTabsInitializing = false;
     bool FSettingPage = false;     // the active page is being set by code
     bool FClosed = false;
     bool FUnattended = false;
 };
-
-extern TXFORM *XFORM;

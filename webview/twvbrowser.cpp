@@ -53,7 +53,7 @@ TWVNewWindowRequest TWVNewWindowRequest::Of(QWebEngineNewWindowRequest &request)
     return args;
 }
 
-TWVBrowser::TWVBrowser(QObject *owner) : QObject(owner) {}
+TWVBrowser::TWVBrowser(TWVLoader *loader, QObject *owner) : QObject(owner), FLoader(loader) {}
 
 TWVBrowser::~TWVBrowser()
 {
@@ -80,7 +80,7 @@ QWebEnginePage *TWVBrowser::Page() const
 
 bool TWVBrowser::CreateBrowser(TWVWindowParent *parent)
 {
-    TWVLoader *loader = GlobalWebView2Loader;
+    TWVLoader *loader = FLoader;
     if (!loader || !loader->Initialized() || !parent) {
         const QString why = loader && loader->InitializationError()
                                 ? loader->ErrorMessage()

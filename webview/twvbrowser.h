@@ -15,6 +15,7 @@ class QWebEngineNewWindowRequest;
 class QWebEnginePage;
 #include "webview/twvpermissionrequest.h"
 #include "webview/twvview.h"
+class TWVLoader;
 class TWVWindowParent;
 
 struct TWVNewWindowRequest {
@@ -42,7 +43,8 @@ public:
     // The step whose percentage is nearest to the factor, the lower on a tie.
     static int ZoomStepOfFactor(double factor);
 
-    explicit TWVBrowser(QObject *owner = nullptr);
+    // Its view is made in the loader's environment.
+    explicit TWVBrowser(TWVLoader *loader, QObject *owner = nullptr);
     ~TWVBrowser() override;
 
     // Asks for the browser inside the parent. A failure to start at all is
@@ -114,6 +116,7 @@ private:
     void Reload(int action); // a QWebEnginePage::WebAction
     void WireView();
 
+    TWVLoader *FLoader;
     QPointer<TWVView> FView;
     int FScriptSerial = 0;
     bool FFullScreen = false;

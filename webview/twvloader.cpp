@@ -17,8 +17,6 @@
 
 #include <unistd.h>
 
-TWVLoader *GlobalWebView2Loader = nullptr;
-
 TWVLoader::TWVLoader(QObject *parent)
     : QObject(parent), FDownloads(new TWVDownloadManager(this)),
       FNotifications(new TWVNotificationPresenter(this))
@@ -31,8 +29,6 @@ TWVLoader::~TWVLoader()
     // the notifications it handed out before it.
     delete FNotifications;
     delete FProfile;
-    if (GlobalWebView2Loader == this)
-        GlobalWebView2Loader = nullptr;
 }
 
 bool TWVLoader::StartWebView2()

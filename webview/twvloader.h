@@ -59,6 +59,3 @@ private:
     bool FFailed = false;
     QString FErrorMessage;
 };
-
-// The loader every browser finds its environment through.
-extern TWVLoader *GlobalWebView2Loader;

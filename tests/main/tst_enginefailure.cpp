@@ -37,14 +37,13 @@ private slots:
     {
         QFETCH(QString, name);
         TWVLoader loader;
-        GlobalWebView2Loader = &loader;
         // A data folder that can never be made.
         loader.UserDataFolder = "/proc/zab-no-such-folder/ZABCache";
         QSignalSpy failed(&loader, &TWVLoader::OnInitializationError);
         loader.StartWebView2();
 
         QTabWidget pages;
-        auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList);
+        auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList, &loader);
         sheet->FTabName = name;
         sheet->setPageControl(&pages);
         sheet->Loaded(); // must come back although the environment never arrives
@@ -58,7 +57,6 @@ private slots:
         QVERIFY(sheet->PendingURL().isEmpty());
         QVERIFY(sheet->WVB()->Source().isEmpty());
         delete sheet;
-        GlobalWebView2Loader = nullptr;
     }
 };
 

@@ -62,10 +62,11 @@ class TestTEDGSheet : public QObject {
     PageServer server;
     UrlCatcher systemBrowser;
     QTabWidget pages;
+    TWVLoader *loader = nullptr;
 
     TEDGSheet *newSheet(int tabIdx = -1)
     {
-        auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList);
+        auto *sheet = new TEDGSheet(&pages, Options, ZoomStepList, loader);
         sheet->FTabIDX = tabIdx;
         sheet->FAdHoc = tabIdx < 0;
         sheet->setPageControl(&pages);
@@ -77,12 +78,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dataDir.isValid());
-        GlobalWebView2Loader = new TWVLoader;
-        GlobalWebView2Loader->UserDataFolder = dataDir.path() + "/ZABCache";
-        QVERIFY(GlobalWebView2Loader->StartWebView2());
-        QVERIFY(!GlobalWebView2Loader->Initialized()); // only through the event loop
-        QTRY_VERIFY(GlobalWebView2Loader->Initialized());
-        GlobalWebView2Loader->Profile()->installUrlSchemeHandler("zabtest", &server);
+        loader = new TWVLoader;
+        loader->UserDataFolder = dataDir.path() + "/ZABCache";
+        QVERIFY(loader->StartWebView2());
+        QVERIFY(!loader->Initialized()); // only through the event loop
+        QTRY_VERIFY(loader->Initialized());
+        loader->Profile()->installUrlSchemeHandler("zabtest", &server);
         ZoomStepList.SetCount(9);
         for (int i = 0; i < 9; ++i)
             ZoomStepList.SetItems(i, -1);
@@ -107,7 +108,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete GlobalWebView2Loader;
+        delete loader;
     }
 
     void onlyLastPendingAddressLoads()

@@ -35,6 +35,7 @@ class TestTWVPage : public QObject {
     QWidget owner;
     TWVWindowParent *parent = nullptr;
     TWVBrowser *browser = nullptr;
+    TWVLoader *loader = nullptr;
 
     // Calls `act` on the first dialog that shows. The dialog runs inside the
     // engine's call, so only a timer firing in its loop can answer it.
@@ -72,7 +73,7 @@ class TestTWVPage : public QObject {
 
     void newBrowser()
     {
-        browser = new TWVBrowser(&owner);
+        browser = new TWVBrowser(loader, &owner);
         QSignalSpy created(browser, &TWVBrowser::OnAfterCreated);
         QVERIFY(browser->CreateBrowser(parent));
         QVERIFY(created.wait(10000));
@@ -86,10 +87,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dataDir.isValid());
-        GlobalWebView2Loader = new TWVLoader;
-        GlobalWebView2Loader->UserDataFolder = dataDir.path() + "/ZABCache";
-        QVERIFY(GlobalWebView2Loader->StartWebView2());
-        QTRY_VERIFY_WITH_TIMEOUT(GlobalWebView2Loader->Initialized(), 10000);
+        loader = new TWVLoader;
+        loader->UserDataFolder = dataDir.path() + "/ZABCache";
+        QVERIFY(loader->StartWebView2());
+        QTRY_VERIFY_WITH_TIMEOUT(loader->Initialized(), 10000);
         owner.resize(400, 300);
         parent = new TWVWindowParent(&owner);
         parent->resize(400, 300);
@@ -101,8 +102,7 @@ private slots:
     {
         delete browser;
         delete parent;
-        delete GlobalWebView2Loader;
-        GlobalWebView2Loader = nullptr;
+        delete loader;
     }
 
     void pageGetsTheAnswer_data()
