@@ -208,6 +208,8 @@ void TEDGSheet::WVBAfterCreated()
                 Qt::UniqueConnection);
         connect(page, &QWebEnginePage::urlChanged, this, &TEDGSheet::ShowAddress,
                 Qt::UniqueConnection);
+        connect(page, &QWebEnginePage::urlChanged, this, &TEDGSheet::PageCommitted,
+                Qt::UniqueConnection);
     }
     FWVB->setIsVisible(true);
     FWVB->setDefaultContextMenusEnabled(FOptions.RMenuType == 0);

@@ -97,6 +97,9 @@ signals:
     void BadgeChanged(const QString &tabName, const QString &badge, bool fromNav);
     void ContainsFullScreenElementChanged();
     void LedStatusChanged(bool on);
+    // The page has a document of its own: the engine committed a load (the
+    // page's address changed), well before the document has loaded.
+    void PageCommitted();
     // The page finished loading a document (well or not).
     void PageLoadFinished();
     // The browser was asked for, the environment being there or failed.

@@ -3,6 +3,7 @@
 #include "main/tedgsheet.h"
 
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,6 +16,8 @@ TTabStarter::TTabStarter(QTabWidget *tabs, QObject *parent) : QObject(parent), F
     const double seconds = qEnvironmentVariable("ZAB_TAB_START_SECONDS").toDouble(&ok);
     if (ok && seconds >= 0)
         BoundMs = int(seconds * 1000);
+    // The cores of this process's affinity, not of the machine.
+    SpareCores = qMax(0, QThread::idealThreadCount() - 1);
     FBound = new QTimer(this);
     FBound->setSingleShot(true);
     connect(FBound, &QTimer::timeout, this, [this] { StartRest(FGeneration); });
@@ -49,8 +52,12 @@ void TTabStarter::Release()
         StartRest(generation);
         return;
     }
-    // From the loop, once the load's own signal handlers have run; waiting
-    // longer buys the page little and holds the other tabs back.
+    // From the loop, once the load's own signal handlers have run. The first
+    // page's document comes from the network long before it has been parsed
+    // and run: cores it cannot use meanwhile load other tabs.
+    connect(first, &TEDGSheet::PageCommitted, this, [this, generation] {
+        QTimer::singleShot(0, this, [this, generation] { StartSome(generation, SpareCores); });
+    }, Qt::SingleShotConnection);
     connect(first, &TEDGSheet::PageLoadFinished, this, [this, generation] {
         QTimer::singleShot(0, this, [this, generation] { StartRest(generation); });
     }, Qt::SingleShotConnection);
@@ -69,22 +76,46 @@ void TTabStarter::Release()
     first->Loaded();
 }
 
+std::vector<QPointer<TEDGSheet>> TTabStarter::Waiting() const
+{
+    std::vector<QPointer<TEDGSheet>> waiting;
+    for (int i = 0; i < FTabs->count(); ++i)
+        if (auto *sheet = qobject_cast<TEDGSheet *>(FTabs->widget(i)); sheet && !sheet->Started())
+            waiting.emplace_back(sheet);
+    // The badge tabs first: their badges, now read from the page on show, are
+    // what invites the user to them.
+    std::stable_sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
+        if (a->IsBadgeTab() != b->IsBadgeTab())
+            return a->IsBadgeTab();
+        return a->FTabIDX < b->FTabIDX;
+    });
+    return waiting;
+}
+
+void TTabStarter::StartSome(unsigned generation, int left)
+{
+    if (left <= 0 || generation != FGeneration || FHolding || !FTabs)
+        return;
+    const std::vector<QPointer<TEDGSheet>> waiting = Waiting();
+    if (waiting.empty())
+        return;
+    QPointer<TTabStarter> self(this);
+    waiting.front()->Loaded();
+    // One at a time, a moment apart: a burst of browser creations would hold
+    // the main thread, and the first page's own messages with it.
+    if (self)
+        QTimer::singleShot(SpacingMs, this, [this, generation, left] {
+            StartSome(generation, left - 1);
+        });
+}
+
 void TTabStarter::StartRest(unsigned generation)
 {
     if (generation != FGeneration || FHolding || !FTabs)
         return;
     ++FGeneration; // once per release
     FBound->stop();
-    std::vector<QPointer<TEDGSheet>> waiting;
-    for (int i = 0; i < FTabs->count(); ++i)
-        if (auto *sheet = qobject_cast<TEDGSheet *>(FTabs->widget(i)); sheet && !sheet->Started())
-            waiting.emplace_back(sheet);
-    // The badge tabs first, so that their badges show within seconds.
-    std::stable_sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
-        if (a->IsBadgeTab() != b->IsBadgeTab())
-            return a->IsBadgeTab();
-        return a->FTabIDX < b->FTabIDX;
-    });
+    const std::vector<QPointer<TEDGSheet>> waiting = Waiting();
     const unsigned generation2 = FGeneration;
     QPointer<TTabStarter> self(this);
     for (const QPointer<TEDGSheet> &sheet : waiting) {

@@ -3,6 +3,7 @@
 ZAB_TAB_START_SECONDS and ZAB_TAB_SLEEP_SECONDS shorten the program's waits
 from seconds and minutes to what a test can afford."""
 
+import os
 import time
 
 import zabharness as zh
@@ -59,6 +60,44 @@ class VisibleTabFirst(zh.ZabTestCase):
         self.assertTrue(all(r.time > home.time for r in others))
         self.assertLess(max(r.time for r in others) - home.time, 20)
         self.assertEqual(h.stop(), 0)
+
+    def test_cores_to_spare_load_others_while_the_first_page_loads(self):
+        # Home's document comes at once, its load waits for a slow image. The
+        # program's cores beyond the first page's own each start one more tab
+        # then, the badge tabs first; the rest wait for home's load.
+        order = ["/notifications", "/i/chat", "/alice", "/explore", "/alice/lists",
+                 "/i/bookmarks", "/i/grok"]
+        everything = os.sched_getaffinity(0)
+        for cores in (sorted(everything)[:2], sorted(everything)):
+            with self.subTest(cores=len(cores)):
+                h = self.h
+                h.make_cache()
+                h.write_settings({"Option": {"UserID": "alice", "OpenTabs": "11111111"}})
+                h.server.set_page("/home", title="Home / X", body='<img src="/slow.png">')
+                h.server.set_page("/slow.png", title="slow", delay=6)
+                mark = h.server.mark()
+                # The program inherits the affinity of the thread that starts it.
+                os.sched_setaffinity(0, cores)
+                try:
+                    h.start(env={"ZAB_TAB_START_SECONDS": "120"})
+                finally:
+                    os.sched_setaffinity(0, everything)
+                try:
+                    # Home's load cannot come before its image is answered.
+                    slow = h.server.wait_for_request("/slow.png", since=mark)
+                    answered = slow.time + 6
+                    h.server.wait_for_report("/home", since=mark, timeout=30)
+                    early = min(len(order), len(cores) - 1)
+                    for path in order[:early]:
+                        r = h.server.wait_for_request(path, since=mark)
+                        self.assertLess(r.time, answered - 1, path)
+                    for path in order[early:]:
+                        r = h.server.wait_for_request(path, since=mark)
+                        self.assertGreater(r.time, answered, path)
+                    self.assertEqual(h.stop(), 0)
+                finally:
+                    if h.running:  # a failed case leaves it running
+                        h.kill()
 
     def test_a_tab_not_started_starts_when_selected(self):
         h = self.h

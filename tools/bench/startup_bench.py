@@ -21,8 +21,8 @@ animation. Each round has two launches per program:
   again and, closed, opened afresh, each timed to its page's first paint;
 - and a third for ZAB: eight tabs started all at once
   (ZAB_TAB_START_SECONDS=0), so that what its start order (the tab on show
-  first, the others once its page has loaded) costs and buys is measured both
-  ways.
+  first; as soon as it has its document one more tab per core to spare; the
+  rest once it has loaded) costs and buys is measured both ways.
 
 Equal terms: both programs get the same page area (the bare one is given
 ZAB's, and every load report is checked), the same engine switches (the
@@ -38,6 +38,10 @@ their spread, and the target; then the PSS of each process for both memory
 rows, and the load average. bench_scripts_cpu adds the renderer CPU of a
 growing timeline with every page script against none. The machine may be
 shared: the ratios of one run mean more than the absolute figures.
+
+Run under `taskset -c 0,1` everything it starts (both programs, the stand-in,
+bench_scripts_cpu) shares those two cores, as on a small laptop; the output
+says which cores the run had.
 """
 
 import argparse
@@ -556,6 +560,13 @@ def measure_scripts_cpu(build, cpu_args):
     return m.groups(), proc.stdout
 
 
+def cores_text():
+    """The cores this run may use (those of taskset, if any) out of the machine's."""
+    mine = sorted(os.sched_getaffinity(0))
+    text = f"{len(mine)} of {os.cpu_count()} cores"
+    return text if len(mine) == os.cpu_count() else f"{text} (taskset -c {','.join(map(str, mine))})"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", nargs="?", default="build", help="build folder (default ./build)")
@@ -581,6 +592,7 @@ def main():
 
     started = time.monotonic()
     load_before = os.getloadavg()
+    log(f"running on {cores_text()}")
     lines = ["| Metric | ZAB median (spread) | bare median (spread) | ratio ZAB / bare, "
              "median of the rounds (spread) | target |", "|---|---|---|---|---|"]
     memory, notes = [], []
@@ -630,7 +642,7 @@ def main():
         print(f"- {note}")
     usage = os.times()
     print(f"- load average {load_before[0]:.1f} before, {load_after[0]:.1f} after; "
-          f"{os.cpu_count()} cores; {time.monotonic() - started:.0f} s in all, "
+          f"{cores_text()}; {time.monotonic() - started:.0f} s in all, "
           f"{usage.children_user + usage.children_system:.0f} s CPU of the programs run.")
 
 
