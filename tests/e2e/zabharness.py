@@ -1506,6 +1506,14 @@ class Harness:
         self.key(dialog, "Escape")
         return self.wait_for_window(MAIN_TITLE, main=True)
 
+    def wait_for_dialog(self, title="", timeout=DEFAULT_TIMEOUT):
+        """Id of the first visible dialog of the program whose name contains
+        `title` (a message box has the title of the window it belongs to)."""
+        def find():
+            return next((w for w, _ in self.windows(title) if self.is_dialog(w)), None)
+        return wait_until(find, timeout, f"a dialog named {title!r}", interval=0.1,
+                          alive=self._check_alive)
+
     def is_dialog(self, win):
         """Whether the window says it is a dialog (a message box, the settings)."""
         out = _run(["xprop", "-display", self.display, "-id", str(win), "_NET_WM_WINDOW_TYPE"],
