@@ -99,6 +99,7 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::WinIdChange:
             Watch();
+            FWindowManagerMaximized = false;
             // The window made anew comes up unmaximised (the window manager
             // says so a moment later, or has not yet): maximised again.
             if (FWindow->windowState() & Qt::WindowMaximized)
@@ -161,7 +162,9 @@ void TWindowBounds::ApplyMaximized()
 void TWindowBounds::AskMaximized()
 {
     FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
-    FMaximizeAsked = TAsked::Once;
+    // Already said (a window made anew that the window manager maximised at
+    // once): no word is to come.
+    FMaximizeAsked = FWindowManagerMaximized ? TAsked::No : TAsked::Once;
 }
 
 // Asked before the window manager has taken the window, the request is lost,
@@ -171,7 +174,8 @@ void TWindowBounds::AskMaximized()
 void TWindowBounds::WindowManagerStateChanged()
 {
     const Qt::WindowStates state = FWatched->windowStates();
-    if (state & Qt::WindowMaximized || FMaximizeAsked == TAsked::No) {
+    FWindowManagerMaximized = state & Qt::WindowMaximized;
+    if (FWindowManagerMaximized || FMaximizeAsked == TAsked::No) {
         FMaximizeAsked = TAsked::No;
         return;
     }

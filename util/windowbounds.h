@@ -77,4 +77,6 @@ private:
     // may say "normal" meanwhile: asked once, or asked again.
     enum class TAsked { No, Once, Again };
     TAsked FMaximizeAsked = TAsked::No;
+    // What the window manager last said of the native window of the moment.
+    bool FWindowManagerMaximized = false;
 };

@@ -214,6 +214,21 @@ class LaptopScreens(BoundsTestCase):
         self.assertEqual(h.read_settings()["Option"]["Maximized"], "1")
         self.assertEqual(self.saved_bounds(), as_tuple(STORED))
 
+    def test_window_kept_maximised_made_normal_by_the_user_stays_normal(self):
+        h = self.h
+        self.on_screen(1366, 768)
+        win = self.start_with(STORED, {"Maximized": "1"})
+        zh.wait_until(lambda: h.frame_geometry(win) == (0, 0, 1366, 768), 15,
+                      "the window maximised", interval=0.1)
+        # A double click on the title bar, as openbox has it.
+        h._xdo("mousemove", "600", "8", "click", "--repeat", "2", "--delay", "80", "1")
+        zh.wait_until(lambda: h.frame_geometry(win) == as_tuple(STORED), 15,
+                      "the window back at its normal bounds", interval=0.1)
+        h.close(win)
+        self.assertEqual(h.wait_exit(), 0)
+        self.assertEqual(h.read_settings()["Option"]["Maximized"], "0")
+        self.assertEqual(self.saved_bounds(), as_tuple(STORED))
+
 
 if __name__ == "__main__":
     zh.main()
