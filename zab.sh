@@ -54,10 +54,7 @@ case "${1:-}" in
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build
     cd build
-    # A failed test runs again, up to three times in all, each failure still
-    # printed: a net for timing flakes of the engine under a loaded machine,
-    # to go once a few full runs have shown none.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2 --repeat until-pass:3
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2
     ;;
   *)
     echo "usage: $0 run|build|test" >&2

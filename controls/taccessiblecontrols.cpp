@@ -2,6 +2,7 @@
 
 #include "controls/trsbutton.h"
 #include "controls/tstatusled.h"
+#include "util/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 
@@ -79,20 +80,13 @@ public:
 
 QAccessibleInterface *ControlsAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TRSButton"))
-        if (auto *button = qobject_cast<TRSButton *>(object))
-            return new TRSButtonAccessible(button);
-    if (className == QLatin1String("TStatusLED"))
-        if (auto *led = qobject_cast<TStatusLED *>(object))
-            return new TStatusLEDAccessible(led);
-    return nullptr;
+    if (auto *button = AccessibleFor<TRSButton, TRSButtonAccessible>(className, object))
+        return button;
+    return AccessibleFor<TStatusLED, TStatusLEDAccessible>(className, object);
 }
 
 void InstallControlsAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ControlsAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ControlsAccessibleFactory);
 }

@@ -1,5 +1,7 @@
 #include "util/tabbaraccessible.h"
 
+#include "util/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -147,17 +149,11 @@ private:
 
 QAccessibleInterface *TabBarAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QTabBar"))
-        if (auto *bar = qobject_cast<QTabBar *>(object))
-            return new TTabBarAccessible(bar);
-    return nullptr;
+    return AccessibleFor<QTabBar, TTabBarAccessible>(className, object);
 }
 
 void InstallTabBarAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(TabBarAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(TabBarAccessibleFactory);
 }

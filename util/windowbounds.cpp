@@ -64,8 +64,9 @@ QRect TWindowBounds::Saved() const
 
 bool TWindowBounds::IsNormal() const
 {
-    return !(FWindow->windowState()
-             & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
+    return FMaximizeAsked == TAsked::No
+           && !(FWindow->windowState()
+                & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
 bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
@@ -74,6 +75,10 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
     // no move or resize of the window: the window is mapped anew, and shown.
     if (watched == FWatched && event->type() == QEvent::Expose)
         Track();
+    // Seen on the native window before the widget hears of it, and only
+    // here when the window manager's word does not change the widget's state.
+    if (watched == FWatched && event->type() == QEvent::WindowStateChange && event->spontaneous())
+        WindowManagerStateChanged();
     if (watched == FWindow) {
         switch (event->type()) {
         case QEvent::Show:
@@ -83,7 +88,7 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
                 QTimer::singleShot(0, this, [this] {
                     if (FMaximizeWhenShown && FWindow->isVisible()) {
                         FMaximizeWhenShown = false;
-                        FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+                        AskMaximized();
                     }
                 });
             Track();
@@ -94,13 +99,14 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::WinIdChange:
             Watch();
+            FWindowManagerMaximized = false;
             // The window made anew comes up unmaximised (the window manager
             // says so a moment later, or has not yet): maximised again.
             if (FWindow->windowState() & Qt::WindowMaximized)
                 QTimer::singleShot(0, this, [this] {
                     if (QWindow *handle = FWindow->windowHandle(); handle && FWindow->isVisible())
                         handle->setWindowStates(handle->windowStates() | Qt::WindowMaximized);
-                    FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+                    AskMaximized();
                 });
             // Made anew (the first web view does that to its window): the new
             // window is put where the old one's inside was, which a window
@@ -109,6 +115,9 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
                 FPending = FNormal;
             break;
         case QEvent::WindowStateChange:
+            // The program itself changed its mind (full screen, normal).
+            if (!event->spontaneous() && !(FWindow->windowState() & Qt::WindowMaximized))
+                FMaximizeAsked = TAsked::No;
             // The window manager places a full-screen or maximised window
             // itself; bounds still pending would fight it. They are the
             // normal bounds, framed once the window is normal again.
@@ -123,7 +132,7 @@ bool TWindowBounds::eventFilter(QObject *watched, QEvent *event)
             if (FWindow->windowState() & Qt::WindowFullScreen) {
                 const auto old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
                 if (!(old & Qt::WindowFullScreen))
-                    FMaximizedBeforeFullScreen = old & Qt::WindowMaximized;
+                    FMaximizedBeforeFullScreen = (old & Qt::WindowMaximized) || FMaximizeAsked != TAsked::No;
             }
             break;
         default:
@@ -145,9 +154,43 @@ void TWindowBounds::Watch()
 void TWindowBounds::ApplyMaximized()
 {
     if (FWindow->isVisible())
-        FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+        AskMaximized();
     else
         FMaximizeWhenShown = true;
+}
+
+void TWindowBounds::AskMaximized()
+{
+    FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+    // Already said (a window made anew that the window manager maximised at
+    // once): no word is to come.
+    FMaximizeAsked = FWindowManagerMaximized ? TAsked::No : TAsked::Once;
+}
+
+// Asked before the window manager has taken the window, the request is lost,
+// or its answer comes after the window manager first says the window is
+// normal, and after it has resized and framed the window as a maximised one.
+// Till it says "maximised" the window's bounds are not its normal bounds.
+void TWindowBounds::WindowManagerStateChanged()
+{
+    const Qt::WindowStates state = FWatched->windowStates();
+    FWindowManagerMaximized = state & Qt::WindowMaximized;
+    if (FWindowManagerMaximized || FMaximizeAsked == TAsked::No) {
+        FMaximizeAsked = TAsked::No;
+        return;
+    }
+    if (state & (Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    if (FMaximizeAsked == TAsked::Again) {
+        // Said no to twice: the window manager keeps the window normal.
+        FMaximizeAsked = TAsked::No;
+        return;
+    }
+    FMaximizeAsked = TAsked::Again;
+    QTimer::singleShot(0, this, [this] {
+        if (FMaximizeAsked == TAsked::Again && FWindow->isVisible())
+            FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+    });
 }
 
 bool TWindowBounds::Maximized() const
@@ -155,7 +198,7 @@ bool TWindowBounds::Maximized() const
     const Qt::WindowStates state = FWindow->windowState();
     if (state & Qt::WindowFullScreen)
         return FMaximizedBeforeFullScreen;
-    return FMaximizeWhenShown || (state & Qt::WindowMaximized);
+    return FMaximizeWhenShown || FMaximizeAsked != TAsked::No || (state & Qt::WindowMaximized);
 }
 
 void TWindowBounds::Track()

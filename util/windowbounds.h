@@ -62,6 +62,8 @@ private:
     bool IsNormal() const;
     void Track();
     void Watch();
+    void AskMaximized();
+    void WindowManagerStateChanged();
 
     QWidget *FWindow;
     QPointer<QWindow> FWatched;
@@ -71,4 +73,10 @@ private:
     QPoint FAppliedPosition;
     bool FMaximizedBeforeFullScreen = false;
     bool FMaximizeWhenShown = false;
+    // Maximised by the program and not yet by the window manager, which
+    // may say "normal" meanwhile: asked once, or asked again.
+    enum class TAsked { No, Once, Again };
+    TAsked FMaximizeAsked = TAsked::No;
+    // What the window manager last said of the native window of the moment.
+    bool FWindowManagerMaximized = false;
 };

@@ -1,6 +1,7 @@
 #include "webview/twvnotificationpresenter.h"
 
 #include "util/sitename.h"
+#include "util/xaddress.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -85,8 +86,7 @@ QString PlainBody(const QString &text)
 
 QString TWVNotificationPresenter::Summary(const QUrl &origin, const QString &title)
 {
-    if (origin.scheme() == QLatin1String("https") && origin.host() == QLatin1String("x.com")
-        && origin.port(443) == 443)
+    if (IsXAddress(origin))
         return title;
     // Spelt in ASCII: a look-alike host would read as X's.
     return tr("%1 から: %2").arg(HostName(origin), title);

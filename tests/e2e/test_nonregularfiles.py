@@ -8,25 +8,20 @@ import stat
 
 import zabharness as zh
 
-MAIN_TITLE = "ver 0.43"
-DIALOG_TITLE = " 環境設定"
-
 
 class SpecialFiles(zh.ZabTestCase):
     def test_fifo_as_settings_file(self):
         h = self.h
         h.make_cache()
         os.mkfifo(h.settings_path)
-        h.start()
         # Nothing readable: a first run, cancelled.
-        dialog = h.wait_for_window(DIALOG_TITLE, main=False, timeout=40)
+        dialog = h.start_first_run(timeout=40)
         self.assertIn("名前付きパイプ", h.stderr_text())
-        h.key(dialog, "Escape")
-        win = h.wait_for_window(MAIN_TITLE, main=True)
+        win = h.cancel_first_run(dialog)
         # Settings it could not read are not replaced: said in a message at
         # the start and again at the end.
         for moment in ("start", "end"):
-            box = zh.wait_until(lambda: next((w for w, n in h.windows() if MAIN_TITLE in n
+            box = zh.wait_until(lambda: next((w for w, n in h.windows() if zh.MAIN_TITLE in n
                                               and w != h.main_window), None),
                                 30, f"the message of the {moment}", interval=0.1,
                                 alive=h._check_alive)

@@ -235,6 +235,12 @@ class Permissions(zh.ZabTestCase):
         zh.wait_until(lambda: "サイトの許可を保存できませんでした: " in h.stderr_text(),
                       what="the failed write on stderr")
         self.assertIn("サイトの許可のファイルを読み込めません", h.stderr_text())
+        # Said in the window too, in a message over the page: put away before
+        # the page is clicked.
+        for _ in range(2):
+            box = h.wait_for_dialog(MAIN)
+            h.key(box, "Return")
+            h.wait_for_window_gone(box)
         # Still answered for this run: asked again, refused without a prompt.
         win = self.main_window()
         mark = h.server.mark()

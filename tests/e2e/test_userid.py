@@ -4,23 +4,17 @@ user agent loses the characters that would hide what it says."""
 
 import zabharness as zh
 
-MAIN_TITLE = "ver 0.43"
-DIALOG_TITLE = " 環境設定"
-
-
 class SettingsReachX(zh.ZabTestCase):
     def test_user_id_that_is_a_path_opens_nothing(self):
         h = self.h
         h.make_cache()
         # Profile and lists would be https://x.com/<id> and /<id>/lists.
         h.write_settings({"Option": {"UserID": "../../i/flow/x?y=1", "OpenTabs": "01000100"}})
-        h.start()
         # Taken as no user id: the settings dialog asks for one.
-        dialog = h.wait_for_window(DIALOG_TITLE, main=False)
+        dialog = h.start_first_run()
         self.assertIn("X のユーザー名ではありません", h.stderr_text())
         h.server.expect_no_request(duration=1.0)
-        h.key(dialog, "Escape")
-        win = h.wait_for_window(MAIN_TITLE, main=True)
+        win = h.cancel_first_run(dialog)
         h.close(win)
         self.assertEqual(h.wait_exit(), 0)
         self.assertEqual([r for r in h.server.requests if r.host == "x.com"], [])

@@ -1,7 +1,8 @@
 """The real program's window bounds: the outer bounds (frame included) read
 and written under a window manager, the normal bounds kept when the program
 is closed in full screen, a stored position off every screen, the first
-window on a laptop's screen and at 150 %, and the maximised state kept."""
+window on a laptop's screen and at 150 %, and the maximised state kept, also
+when the window manager comes late."""
 
 import os
 import subprocess
@@ -197,6 +198,36 @@ class LaptopScreens(BoundsTestCase):
                 settings = h.read_settings()
                 self.assertEqual(settings["Option"]["Maximized"], maximized)
                 self.assertEqual(self.saved_bounds(), as_tuple(STORED))
+
+    def test_window_kept_maximised_is_maximised_by_a_late_window_manager(self):
+        # The program asks to be maximised before any window manager runs (a
+        # session that starts it first); the one that comes takes the window
+        # as a normal one.
+        h = self.h
+        self.on_screen(1366, 768, window_manager=False)
+        win = self.start_with(STORED, {"Maximized": "1"})
+        h.start_window_manager()
+        zh.wait_until(lambda: h.frame_geometry(win) == (0, 0, 1366, 768), 15,
+                      "the window maximised", interval=0.1)
+        h.close(win)
+        self.assertEqual(h.wait_exit(), 0)
+        self.assertEqual(h.read_settings()["Option"]["Maximized"], "1")
+        self.assertEqual(self.saved_bounds(), as_tuple(STORED))
+
+    def test_window_kept_maximised_made_normal_by_the_user_stays_normal(self):
+        h = self.h
+        self.on_screen(1366, 768)
+        win = self.start_with(STORED, {"Maximized": "1"})
+        zh.wait_until(lambda: h.frame_geometry(win) == (0, 0, 1366, 768), 15,
+                      "the window maximised", interval=0.1)
+        # A double click on the title bar, as openbox has it.
+        h._xdo("mousemove", "600", "8", "click", "--repeat", "2", "--delay", "80", "1")
+        zh.wait_until(lambda: h.frame_geometry(win) == as_tuple(STORED), 15,
+                      "the window back at its normal bounds", interval=0.1)
+        h.close(win)
+        self.assertEqual(h.wait_exit(), 0)
+        self.assertEqual(h.read_settings()["Option"]["Maximized"], "0")
+        self.assertEqual(self.saved_bounds(), as_tuple(STORED))
 
 
 if __name__ == "__main__":

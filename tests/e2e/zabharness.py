@@ -60,6 +60,9 @@ CLOSE_TIMEOUT = 20.0
 # The same for the close at the end of a test that left the program running.
 END_TIMEOUT = 5.0
 X_HOSTS = ("x.com", "www.google.com")
+# Titles of the main window (and of its message boxes) and of the settings dialog.
+MAIN_TITLE = "ver 0.43"
+SETTINGS_TITLE = " 環境設定"
 
 # Set by main() from the command line: the executable under test.
 EXE: str | None = None
@@ -1480,15 +1483,42 @@ class Harness:
     def wait_for_window(self, title="", timeout=DEFAULT_TIMEOUT, main=None):
         """Id of the first visible window of the program whose name contains
         `title`. It becomes the main window that close() and stop() use when
-        main=True, or when main is None and no main window is known yet."""
+        main=True, or when main is None and no main window is known yet. With
+        main=True a dialog is passed over: a message box of the program has
+        the main window's title and may be mapped first."""
         def find():
-            found = self.windows(title)
-            return found[0][0] if found else None
+            found = [w for w, _ in self.windows(title) if not (main and self.is_dialog(w))]
+            return found[0] if found else None
         win = wait_until(find, timeout, f"a window named {title!r}", interval=0.1,
                          alive=self._check_alive)
         if main or (main is None and self.main_window is None):
             self.main_window = win
         return win
+
+    def start_first_run(self, timeout=DEFAULT_TIMEOUT):
+        """Starts the program where it finds no user id it can use; returns the
+        settings dialog its first run opens."""
+        self.start()
+        return self.wait_for_window(SETTINGS_TITLE, main=False, timeout=timeout)
+
+    def cancel_first_run(self, dialog):
+        """Escape on the first run's dialog; returns the main window that opens then."""
+        self.key(dialog, "Escape")
+        return self.wait_for_window(MAIN_TITLE, main=True)
+
+    def wait_for_dialog(self, title="", timeout=DEFAULT_TIMEOUT):
+        """Id of the first visible dialog of the program whose name contains
+        `title` (a message box has the title of the window it belongs to)."""
+        def find():
+            return next((w for w, _ in self.windows(title) if self.is_dialog(w)), None)
+        return wait_until(find, timeout, f"a dialog named {title!r}", interval=0.1,
+                          alive=self._check_alive)
+
+    def is_dialog(self, win):
+        """Whether the window says it is a dialog (a message box, the settings)."""
+        out = _run(["xprop", "-display", self.display, "-id", str(win), "_NET_WM_WINDOW_TYPE"],
+                   check=False).stdout.decode(errors="replace")
+        return "_NET_WM_WINDOW_TYPE_DIALOG" in out
 
     def wait_for_window_gone(self, win, timeout=DEFAULT_TIMEOUT):
         wait_until(lambda: all(w != win for w, _ in self.windows()), timeout,

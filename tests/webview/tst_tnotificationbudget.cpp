@@ -31,11 +31,14 @@ private slots:
     {
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("summary");
+        // X: the site and its subdomains, as the section tabs count them.
         QTest::newRow("x") << "https://x.com" << "title";
-        QTest::newRow("x on another port") << "https://x.com:8443" << "x.com:8443 から: title";
+        QTest::newRow("x on another port") << "https://x.com:8443" << "title";
+        QTest::newRow("sub-domain") << "https://ads.x.com" << "title";
         QTest::newRow("x without tls") << "http://x.com" << "x.com から: title";
         QTest::newRow("look-alike") << "https://x.com.example.net" << "x.com.example.net から: title";
-        QTest::newRow("sub-domain") << "https://ads.x.com" << "ads.x.com から: title";
+        QTest::newRow("ends like x") << "https://evilx.com" << "evilx.com から: title";
+        QTest::newRow("x in another alphabet") << "https://xn--u1a.com" << "xn--u1a.com から: title";
     }
     void summaryNamesEverySiteButX()
     {
