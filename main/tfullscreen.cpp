@@ -19,10 +19,17 @@ TFullScreen::TFullScreen(QWidget *window, QTabWidget *pages, QWidget *topBar, TF
 void TFullScreen::Apply()
 {
     const bool wanted = FIsFullScreen || FPageFullScreen;
-    if (wanted && !FWindow->isFullScreen())
+    if (wanted && !FWindow->isFullScreen()) {
+        FWasMaximized = FWindow->isMaximized();
         FWindow->showFullScreen();
-    else if (!wanted && FWindow->isFullScreen())
-        FWindow->showNormal();
+    } else if (!wanted && FWindow->isFullScreen()) {
+        // Back to the state it left, so a maximised window stays maximised
+        // (and is kept so in the settings).
+        if (FWasMaximized)
+            FWindow->showMaximized();
+        else
+            FWindow->showNormal();
+    }
 }
 
 void TFullScreen::Toggle()

@@ -43,4 +43,5 @@ private:
     TFullScreenNotice *FNotice;
     bool FIsFullScreen = false; // the window's own full-screen mode
     bool FPageFullScreen = false; // a page element is shown full screen
+    bool FWasMaximized = false; // the window's state before full screen
 };

@@ -68,6 +68,39 @@ private slots:
         QTEST(funcKey->Items(9)->isEnabled(), "quitKey");
         QTEST(fullScreen.Notice()->isVisible(), "notice");
     }
+
+    // Full screen left, the window is back as it was: maximised or not.
+    void leavesToTheStateBefore_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("window mode") << QStringList{"toggle", "toggle"};
+        QTest::newRow("page") << QStringList{"page on", "page off"};
+    }
+    void leavesToTheStateBefore()
+    {
+        QFETCH(QStringList, steps);
+        for (const bool maximized : {true, false}) {
+            QWidget window;
+            auto *pages = new QTabWidget(&window);
+            auto *funcKey = new TFuncKey(&window);
+            funcKey->Loaded();
+            if (maximized)
+                window.showMaximized();
+            else
+                window.showNormal();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            TFullScreen fullScreen(&window, pages, new QWidget(&window), funcKey);
+            for (const QString &step : steps) {
+                if (step == "toggle")
+                    fullScreen.Toggle();
+                else
+                    fullScreen.SetPage(step == "page on");
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(!window.isFullScreen());
+            QCOMPARE(window.isMaximized(), maximized);
+        }
+    }
 };
 
 QTEST_MAIN(TestTFullScreen)
