@@ -667,6 +667,13 @@
     </message>
 </context>
 <context>
+    <name>TSettingsSession</name>
+    <message>
+        <source>このファイルが読めるようになるまで、設定は保存されません。</source>
+        <translation>Settings are not saved until this file can be read.</translation>
+    </message>
+</context>
+<context>
     <name>TSiteLine</name>
     <message>
         <source>⚠ X ではないサイト:</source>
@@ -887,10 +894,6 @@ Restart now?</translation>
     <message>
         <source>標準ブラウザを起動できませんでした</source>
         <translation>Could not start the default browser</translation>
-    </message>
-    <message>
-        <source>このファイルが読めるようになるまで、設定は保存されません。</source>
-        <translation>Settings are not saved until this file can be read.</translation>
     </message>
     <message>
         <source>サイトの許可を保存できませんでした: %1</source>

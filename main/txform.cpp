@@ -28,7 +28,6 @@
 #include "main/ttopbar.h"
 #include "main/tunreadindicator.h"
 #include "settings/tcform.h"
-#include "settings/tsettingssaver.h"
 #include "settings/zabopst.h"
 #include "util/japanesefont.h"
 #include "util/memorytrim.h"
@@ -55,13 +54,9 @@
 #include <QTabBar>
 #include <QTimer>
 
-namespace {
-// How long the settings wait after a change before they are written.
-constexpr int SettingsSaveDelayMs = 1000;
-}
-
 TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::TXFORM), FLoader(Loader)
+    : QMainWindow(parent), FSettings(this), Options(FSettings.Options()), Status(FSettings.Status()),
+      ZoomStepList(FSettings.ZoomSteps()), ui(new Ui::TXFORM), FLoader(Loader)
 {
     InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
@@ -88,22 +83,6 @@ TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
     FNavUnread = new TNavUnreadReader(ui->PBASE, this);
     FSleeper->KeepAwake = [this](const TEDGSheet *sheet) { return sheet == FNavUnread->Source(); };
     FTrim = new TMemoryTrim(this);
-    // Changed settings reach the file soon, whatever ends the program later.
-    FSaver = new TSettingsSaver(SettingsSaveDelayMs, [this](QString *error) {
-        return SaveOptions(this, Options, ZoomStepList, error);
-    }, this);
-    connect(FSaver, &TSettingsSaver::Failed, this, [this](const QString &error) {
-        // An unreadable file was said to be kept as it is at the start.
-        if (FSettingsUnreadable)
-            return;
-        // Said once for the same reason, not at every change.
-        if (error == FLastSaveError || FUnattended) {
-            qWarning("%s", qPrintable(error));
-            return;
-        }
-        FLastSaveError = error;
-        TellUser(this, error);
-    });
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
@@ -150,22 +129,10 @@ TStatusLED *TXFORM::SLED() const
 
 void TXFORM::FormCreate()
 {
-    Options = TOption();
-    Status = TStatus();
     TABList.clear();
     URLList.clear();
-    ZoomStepList.Clear();
-    ZoomStepList.SetCount(9);
     setWindowTitle(QStringLiteral(" ＺＡＢ  ver 0.43"));
-    Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
-
-    QString loadError;
-    if (!LoadOptions(this, Options, ZoomStepList, &loadError)) {
-        FSettingsUnreadable = true;
-        // Said at once, not only at the end when the settings cannot be kept.
-        TellUser(this, loadError + QLatin1Char('\n')
-                           + tr("このファイルが読めるようになるまで、設定は保存されません。"));
-    }
+    FSettings.Load();
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
     auto *engine = new TEngineStart(FLoader,
@@ -200,23 +167,16 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     if (FClosed)
         return;
     FClosed = true;
-    FSaver->Cancel();
+    FSettings.CancelSave();
     DeleteAllTabSheets();
-    QString error;
-    if (!SaveOptions(this, Options, ZoomStepList, &error)) {
-        // Report, then close all the same: a window that cannot be closed
-        // would be worse than settings that were not kept.
-        qWarning("%s", qPrintable(error));
-        if (!FUnattended)
-            QMessageBox::warning(this, windowTitle(), error);
-    }
+    FSettings.SaveAtClose();
     TABList.clear();
     URLList.clear();
 }
 
 void TXFORM::CloseUnattended()
 {
-    FUnattended = true;
+    FSettings.SetUnattended();
     close();
 }
 
@@ -447,7 +407,7 @@ void TXFORM::CustomPanelOpen()
         return;
     FLoader->SetUserAgent(Options.UserAgent);
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
-    FSaver->Request();
+    FSettings.RequestSave();
     BuildTabTable();
     ReMakeAllTabSheets();
 }
@@ -629,7 +589,7 @@ void TXFORM::MoveFocusToEDG()
 void TXFORM::SetUpDailyUse()
 {
     FZoom = new TTabZoom(ui->PBASE, ZoomStepList);
-    connect(FZoom, &TTabZoom::Changed, FSaver, &TSettingsSaver::Request);
+    connect(FZoom, &TTabZoom::Changed, &FSettings, &TSettingsSession::RequestSave);
     FFullScreen = new TFullScreen(this, ui->PBASE, ui->PanelTOP, ui->FuncKey);
     FHandOff = new TTabHandOff(this, ui->PBASE, tr("標準ブラウザを起動できませんでした"));
     FFindBar = new TFindBar(ui->PBASE);

@@ -5,8 +5,7 @@
 // zoom, full screen, the focus and the notifications' tabs are classes of
 // their own.
 
-#include "controls/tintlist.h"
-#include "settings/zabopst.h"
+#include "main/tsettingssession.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,7 +27,6 @@ class TTabZoom;
 class TUnreadIndicator;
 class TStatusLED;
 class TMemoryTrim;
-class TSettingsSaver;
 class TTabSleeper;
 class TNavUnreadReader;
 class TTabStarter;
@@ -122,12 +120,11 @@ private:
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
 
-    // The settings of this run: read at the start, changed by the settings
-    // dialog, written soon after a change and at the close. Tabs, their
-    // popups and the dialog are handed them.
-    TOption Options;
-    TStatus Status;
-    TIntList ZoomStepList; // one remembered zoom step per fixed tab, -1 for none
+    // The settings of this run, and short names for what it owns.
+    TSettingsSession FSettings;
+    TOption &Options;
+    TStatus &Status;
+    TIntList &ZoomStepList;
 
     Ui::TXFORM *ui;
     TWVLoader *FLoader;
@@ -143,11 +140,7 @@ private:
     TNavUnreadReader *FNavUnread = nullptr;
     TMemoryTrim *FTrim = nullptr;
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
-    TSettingsSaver *FSaver = nullptr;
-    QString FLastSaveError;
-    bool FSettingsUnreadable = false; // said at the start: no save can succeed
     bool FTabsInitializing = false;
     bool FSettingPage = false;     // the active page is being set by code
     bool FClosed = false;
-    bool FUnattended = false;
 };
