@@ -707,6 +707,29 @@
     </message>
 </context>
 <context>
+    <name>TTabMenu</name>
+    <message>
+        <source>このタブを リロードする</source>
+        <translation>Reload this tab</translation>
+    </message>
+    <message>
+        <source>このタブの URL だけを コピーする</source>
+        <translation>Copy the URL of this tab</translation>
+    </message>
+    <message>
+        <source>このタブの URL を 標準ブラウザで開き直す</source>
+        <translation>Open the URL of this tab in the default browser</translation>
+    </message>
+    <message>
+        <source>このタブを 標準ブラウザで開き直して 削除する</source>
+        <translation>Open this tab in the default browser and close it</translation>
+    </message>
+    <message>
+        <source>このタブを 削除する</source>
+        <translation>Close this tab</translation>
+    </message>
+</context>
+<context>
     <name>TUnreadIndicator</name>
     <message>
         <source>表示</source>
@@ -862,26 +885,6 @@ Restart now?</translation>
     <message>
         <source>読み込み中...</source>
         <translation>Loading...</translation>
-    </message>
-    <message>
-        <source>このタブを リロードする</source>
-        <translation>Reload this tab</translation>
-    </message>
-    <message>
-        <source>このタブの URL だけを コピーする</source>
-        <translation>Copy the URL of this tab</translation>
-    </message>
-    <message>
-        <source>このタブの URL を 標準ブラウザで開き直す</source>
-        <translation>Open the URL of this tab in the default browser</translation>
-    </message>
-    <message>
-        <source>このタブを 標準ブラウザで開き直して 削除する</source>
-        <translation>Open this tab in the default browser and close it</translation>
-    </message>
-    <message>
-        <source>このタブを 削除する</source>
-        <translation>Close this tab</translation>
     </message>
     <message>
         <source>未読あり</source>

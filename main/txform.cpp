@@ -21,6 +21,7 @@
 #include "main/tnotificationsendertab.h"
 #include "main/tpagefocus.h"
 #include "main/tpagerules.h"
+#include "main/ttabmenu.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabhandoff.h"
 #include "main/ttabstarter.h"
@@ -49,7 +50,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
@@ -86,7 +86,10 @@ TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
-    BuildPMenu();
+    FTabMenu = new TTabMenu(this, ui->PBASE, [this](int index) { SetActivePage(index); },
+                            {[this] { rsbReLoadClick(); }, [this] { CopyTABURLToClip(); },
+                             [this] { OpenTABwithOSBrowser(); }, [this] { OpenAndDelTABwithOSBrowser(); },
+                             [this] { rsbCloseClick(); }});
     SetUpDailyUse();
 }
 
@@ -474,23 +477,6 @@ void TXFORM::BringForward()
 
 // ---- function keys and tab commands
 
-void TXFORM::BuildPMenu()
-{
-    FPMenu = new QMenu(this);
-    FPMenu->setObjectName(QStringLiteral("PMenu"));
-    auto add = [this](const char *name, const char *caption, void (TXFORM::*handler)()) {
-        QAction *item = FPMenu->addAction(tr(caption));
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, handler);
-    };
-    add("N1", QT_TR_NOOP("このタブを リロードする"), &TXFORM::rsbReLoadClick);
-    add("N5", QT_TR_NOOP("このタブの URL だけを コピーする"), &TXFORM::CopyTABURLToClip);
-    add("N4", QT_TR_NOOP("このタブの URL を 標準ブラウザで開き直す"), &TXFORM::OpenTABwithOSBrowser);
-    add("N6", QT_TR_NOOP("このタブを 標準ブラウザで開き直して 削除する"), &TXFORM::OpenAndDelTABwithOSBrowser);
-    FPMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
-    add("N2", QT_TR_NOOP("このタブを 削除する"), &TXFORM::rsbCloseClick);
-}
-
 void TXFORM::FuncKeyClick(QObject *, int Key)
 {
     // The bar's keys are tagged with their numbers, 1 for F1.
@@ -503,12 +489,7 @@ void TXFORM::FuncKeyClick(QObject *, int Key)
 
 void TXFORM::PBASEContextPopup(const QPoint &MousePos)
 {
-    QTabBar *tabBar = ui->PBASE->tabBar();
-    const int index = tabBar->tabAt(MousePos);
-    if (index < 0)
-        return;
-    SetActivePage(index);
-    FPMenu->popup(tabBar->mapToGlobal(MousePos));
+    FTabMenu->PopupAt(MousePos);
 }
 
 void TXFORM::rsbReLoadClick()
@@ -604,7 +585,7 @@ void TXFORM::SetUpDailyUse()
                       {TBrowserKeys::ZoomReset, [this] { FZoom->Reset(); }},
                       {TBrowserKeys::FullScreen, [this] { ToggleFullScreen(); }},
                       {TBrowserKeys::Settings, [this] { rsbCustClick(); }},
-                      {TBrowserKeys::TabMenu, [this] { OpenTabMenu(); }}});
+                      {TBrowserKeys::TabMenu, [this] { FTabMenu->OpenBelowActiveTab(); }}});
 
     FUnread = new TUnreadIndicator(this, windowIcon());
     connect(FUnread, &TUnreadIndicator::ShowRequested, this, &TXFORM::BringForward);
@@ -622,14 +603,4 @@ void TXFORM::SetUpDailyUse()
             modal->close();
         close();
     });
-}
-
-void TXFORM::OpenTabMenu()
-{
-    QTabBar *tabBar = ui->PBASE->tabBar();
-    const int index = tabBar->currentIndex();
-    if (index < 0 || !tabBar->isVisible())
-        return;
-    FPMenu->popup(tabBar->mapToGlobal(tabBar->tabRect(index).bottomLeft()));
-    FPMenu->setActiveAction(FPMenu->actions().value(0));
 }

@@ -13,7 +13,6 @@
 namespace Ui {
 class TXFORM;
 }
-class QMenu;
 class QTabWidget;
 class QTimer;
 class QUrl;
@@ -23,6 +22,7 @@ class TFullScreen;
 class TFuncKey;
 class TPageFocus;
 class TTabHandOff;
+class TTabMenu;
 class TTabZoom;
 class TUnreadIndicator;
 class TStatusLED;
@@ -94,15 +94,12 @@ public:
     void WVBContainsFullScreenElementChanged();
     void MoveFocusToEDG();
 
-    // The tab strip's menu for the active tab, below its tab.
-    void OpenTabMenu();
     TFindBar *FindBar() const { return FFindBar; }
     TUnreadIndicator *UnreadIndicator() const { return FUnread; }
 
     QTabWidget *PBASE() const;
     TFuncKey *FuncKey() const;
     TStatusLED *SLED() const;
-    QMenu *PMenu() const { return FPMenu; }
 
     QStringList TABList;
     QStringList URLList;
@@ -111,7 +108,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildPMenu();
     void SetUpTopBar();
     // A tab of the section TabIDX (-1: an ad-hoc tab), wired and added to
     // the tab widget, not yet active.
@@ -128,7 +124,7 @@ private:
 
     Ui::TXFORM *ui;
     TWVLoader *FLoader;
-    QMenu *FPMenu = nullptr;
+    TTabMenu *FTabMenu = nullptr;
     TFindBar *FFindBar = nullptr;
     TTabZoom *FZoom = nullptr;
     TTabHandOff *FHandOff = nullptr;
