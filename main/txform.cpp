@@ -431,30 +431,10 @@ bool TXFORM::OfferRestart()
 
 void TXFORM::OpenAddresses(const QStringList &addresses)
 {
-    for (const QString &address : addresses) {
-        const QUrl url(address);
-        const TAddressDecision decision = RouteAddress(url, URLList, Options.UseOSBrowser);
-        const QByteArray shown = url.toDisplayString().toLocal8Bit();
-        switch (decision.Route) {
-        case TAddressRoute::SectionTab:
-            CreateEDGSheet(decision.Section);
-            break;
-        case TAddressRoute::AdHocTab:
-            OpenAdHocTab(url.toString(QUrl::FullyEncoded));
-            break;
-        case TAddressRoute::SystemBrowser:
-            if (!OpenWithOSBrowser(url.toString(QUrl::FullyEncoded)))
-                qWarning("ZAB: the system's browser could not be started for %s", shown.constData());
-            break;
-        case TAddressRoute::Nowhere:
-            qWarning("ZAB: not opened, UseOSBrowser=%d opens other sites nowhere: %s",
-                     Options.UseOSBrowser, shown.constData());
-            break;
-        case TAddressRoute::Refused:
-            ReportRefusedAddress(url);
-            break;
-        }
-    }
+    OpenAddressesWith(addresses, URLList, Options.UseOSBrowser,
+                      {[this](int section) { CreateEDGSheet(section); },
+                       [this](const QString &url) { OpenAdHocTab(url); },
+                       [](const QString &url) { return OpenWithOSBrowser(url) != nullptr; }});
 }
 
 void TXFORM::ShowNotificationSender(const QUrl &origin)
