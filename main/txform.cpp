@@ -16,6 +16,7 @@
 #include "main/tfindbar.h"
 #include "main/tfullscreen.h"
 #include "main/tkeycommands.h"
+#include "main/openmodal.h"
 #include "main/pagescripts.h"
 #include "main/tnavunreadreader.h"
 #include "main/tnotificationsendertab.h"
@@ -43,8 +44,6 @@
 #include "webview/twvbrowser.h"
 #include "webview/twvloader.h"
 #include "webview/twvnotificationpresenter.h"
-
-#include <QApplication>
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -569,18 +568,13 @@ void TXFORM::SetUpDailyUse()
 
     FUnread = new TUnreadIndicator(this, windowIcon());
     connect(FUnread, &TUnreadIndicator::ShowRequested, this, &TXFORM::BringForward);
+    // One settings dialog at a time: an open one comes forward.
     connect(FUnread, &TUnreadIndicator::SettingsRequested, this, [this] {
-        // One settings dialog at a time: an open one comes forward.
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal->raise();
-            modal->activateWindow();
-        } else {
+        if (!RaiseOpenModal())
             rsbCustClick();
-        }
     });
     connect(FUnread, &TUnreadIndicator::QuitRequested, this, [this] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+        CloseOpenModal();
         close();
     });
 }
