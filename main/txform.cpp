@@ -23,6 +23,7 @@
 #include "main/tpagefocus.h"
 #include "main/tpagerules.h"
 #include "main/ttabmenu.h"
+#include "main/ttabpages.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabhandoff.h"
 #include "main/ttabstarter.h"
@@ -68,11 +69,8 @@ TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
     resize(707, 699);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zab.png")));
 
-    // Only the user changes the page through the change event.
-    connect(ui->PBASE, &QTabWidget::currentChanged, this, [this] {
-        if (!FSettingPage)
-            PBASEChange();
-    });
+    FPages = new TTabPages(ui->PBASE);
+    connect(FPages, &TTabPages::UserChanged, this, &TXFORM::PBASEChange);
     QTabBar *tabBar = ui->PBASE->tabBar();
     tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabBar, &QWidget::customContextMenuRequested, this, &TXFORM::PBASEContextPopup);
@@ -85,7 +83,7 @@ TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
-    FTabMenu = new TTabMenu(this, ui->PBASE, [this](int index) { SetActivePage(index); },
+    FTabMenu = new TTabMenu(this, ui->PBASE, [this](int index) { FPages->SetActive(index); },
                             {[this] { rsbReLoadClick(); }, [this] { CopyTABURLToClip(); },
                              [this] { OpenTABwithOSBrowser(); }, [this] { OpenAndDelTABwithOSBrowser(); },
                              [this] { rsbCloseClick(); }});
@@ -233,32 +231,20 @@ void TXFORM::BuildTabTable()
     captions->Add(tr("終了"));
 }
 
-void TXFORM::SetActivePage(int index)
-{
-    FSettingPage = true;
-    ui->PBASE->setCurrentIndex(index);
-    FSettingPage = false;
-}
-
 void TXFORM::CreateEDGSheet(int TabIDX)
 {
     if (TabIDX < 0 || TabIDX >= TABList.size())
         return;
     FFullScreen->EndPage();
     const QString name = TABList.at(TabIDX);
-    int found = -1;
-    for (int i = 0; i < ui->PBASE->count(); ++i) {
-        auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
-        if (sheet && !sheet->FAdHoc && sheet->FTabIDX == TabIDX)
-            found = i;
-    }
+    const int found = FPages->IndexOfSection(TabIDX);
     QPointer<TEDGSheet> sheet;
     if (found >= 0) {
-        SetActivePage(found);
+        FPages->SetActive(found);
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
         sheet = NewSheet(TabIDX, name, TabCaption(name));
-        SetActivePage(ui->PBASE->indexOf(sheet));
+        FPages->SetActive(ui->PBASE->indexOf(sheet));
         // Start tabs wait for their turn; the address waits in the tab.
         if (!FStarter->Holding())
             sheet->Loaded();
@@ -278,7 +264,7 @@ void TXFORM::OpenFirstTabSheets()
             CreateEDGSheet(position - 1);
     }
     FTabsInitializing = false;
-    SetActivePage(TSections::At(TSectionId::Home).Index);
+    FPages->SetActive(TSections::At(TSectionId::Home).Index);
     FStarter->Release();
 }
 
@@ -298,7 +284,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
         FFullScreen->EndPage();
     TEDGSheet *sheet = NewSheet(-1, QString(), AdHocTabCaption(tr("読み込み中...")));
     if (Activate)
-        SetActivePage(ui->PBASE->indexOf(sheet));
+        FPages->SetActive(ui->PBASE->indexOf(sheet));
     QPointer<TEDGSheet> guard(sheet);
     sheet->Loaded();
     if (guard)
@@ -324,9 +310,7 @@ TEDGSheet *TXFORM::NewSheet(int TabIDX, const QString &name, const QString &capt
     sheet->FAdHoc = TabIDX < 0;
     sheet->FTabName = name;
     sheet->setCaption(caption);
-    FSettingPage = true;
-    sheet->setPageControl(ui->PBASE);
-    FSettingPage = false;
+    FPages->Add(sheet);
     return sheet;
 }
 
@@ -348,10 +332,7 @@ bool TXFORM::DeleteActiveTabSheet()
     if (!sheet)
         return false;
     FZoom->Remember(sheet);
-    FSettingPage = true;
-    sheet->setPageControl(nullptr);
-    FSettingPage = false;
-    delete sheet;
+    FPages->Remove(sheet);
     FTrim->Request();
     return true;
 }
@@ -441,7 +422,7 @@ void TXFORM::ShowNotificationSender(const QUrl &origin)
     BringForward();
     const int found = TNotificationSenderTab::IndexIn(ui->PBASE, origin);
     if (found >= 0 && found != ui->PBASE->currentIndex()) {
-        SetActivePage(found);
+        FPages->SetActive(found);
         PBASEChange(); // as if the user had picked the tab
     }
 }

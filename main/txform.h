@@ -23,6 +23,7 @@ class TFuncKey;
 class TPageFocus;
 class TTabHandOff;
 class TTabMenu;
+class TTabPages;
 class TTabZoom;
 class TUnreadIndicator;
 class TStatusLED;
@@ -112,7 +113,6 @@ private:
     // A tab of the section TabIDX (-1: an ad-hoc tab), wired and added to
     // the tab widget, not yet active.
     TEDGSheet *NewSheet(int TabIDX, const QString &name, const QString &caption);
-    void SetActivePage(int index);
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
 
@@ -125,6 +125,7 @@ private:
     Ui::TXFORM *ui;
     TWVLoader *FLoader;
     TTabMenu *FTabMenu = nullptr;
+    TTabPages *FPages = nullptr;
     TFindBar *FFindBar = nullptr;
     TTabZoom *FZoom = nullptr;
     TTabHandOff *FHandOff = nullptr;
@@ -137,6 +138,5 @@ private:
     TMemoryTrim *FTrim = nullptr;
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
     bool FTabsInitializing = false;
-    bool FSettingPage = false;     // the active page is being set by code
     bool FClosed = false;
 };
