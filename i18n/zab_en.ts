@@ -667,6 +667,13 @@
     </message>
 </context>
 <context>
+    <name>TSettingsSession</name>
+    <message>
+        <source>このファイルが読めるようになるまで、設定は保存されません。</source>
+        <translation>Settings are not saved until this file can be read.</translation>
+    </message>
+</context>
+<context>
     <name>TSiteLine</name>
     <message>
         <source>⚠ X ではないサイト:</source>
@@ -697,6 +704,29 @@
     <message>
         <source>%1 が終了コード %2 で終わりました</source>
         <translation>%1 ended with exit code %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTabMenu</name>
+    <message>
+        <source>このタブを リロードする</source>
+        <translation>Reload this tab</translation>
+    </message>
+    <message>
+        <source>このタブの URL だけを コピーする</source>
+        <translation>Copy the URL of this tab</translation>
+    </message>
+    <message>
+        <source>このタブの URL を 標準ブラウザで開き直す</source>
+        <translation>Open the URL of this tab in the default browser</translation>
+    </message>
+    <message>
+        <source>このタブを 標準ブラウザで開き直して 削除する</source>
+        <translation>Open this tab in the default browser and close it</translation>
+    </message>
+    <message>
+        <source>このタブを 削除する</source>
+        <translation>Close this tab</translation>
     </message>
 </context>
 <context>
@@ -857,26 +887,6 @@ Restart now?</translation>
         <translation>Loading...</translation>
     </message>
     <message>
-        <source>このタブを リロードする</source>
-        <translation>Reload this tab</translation>
-    </message>
-    <message>
-        <source>このタブの URL だけを コピーする</source>
-        <translation>Copy the URL of this tab</translation>
-    </message>
-    <message>
-        <source>このタブの URL を 標準ブラウザで開き直す</source>
-        <translation>Open the URL of this tab in the default browser</translation>
-    </message>
-    <message>
-        <source>このタブを 標準ブラウザで開き直して 削除する</source>
-        <translation>Open this tab in the default browser and close it</translation>
-    </message>
-    <message>
-        <source>このタブを 削除する</source>
-        <translation>Close this tab</translation>
-    </message>
-    <message>
         <source>未読あり</source>
         <translation>unread</translation>
     </message>
@@ -887,10 +897,6 @@ Restart now?</translation>
     <message>
         <source>標準ブラウザを起動できませんでした</source>
         <translation>Could not start the default browser</translation>
-    </message>
-    <message>
-        <source>このファイルが読めるようになるまで、設定は保存されません。</source>
-        <translation>Settings are not saved until this file can be read.</translation>
     </message>
     <message>
         <source>サイトの許可を保存できませんでした: %1</source>

@@ -62,3 +62,32 @@ QStringList KeepWebAddresses(const QStringList &addresses)
     }
     return kept;
 }
+
+void OpenAddressesWith(const QStringList &addresses, const QStringList &sectionURLs, int useOSBrowser,
+                       const TAddressOpeners &open)
+{
+    for (const QString &address : addresses) {
+        const QUrl url(address);
+        const TAddressDecision decision = RouteAddress(url, sectionURLs, useOSBrowser);
+        const QByteArray shown = url.toDisplayString().toLocal8Bit();
+        switch (decision.Route) {
+        case TAddressRoute::SectionTab:
+            open.SectionTab(decision.Section);
+            break;
+        case TAddressRoute::AdHocTab:
+            open.AdHocTab(url.toString(QUrl::FullyEncoded));
+            break;
+        case TAddressRoute::SystemBrowser:
+            if (!open.SystemBrowser(url.toString(QUrl::FullyEncoded)))
+                qWarning("ZAB: the system's browser could not be started for %s", shown.constData());
+            break;
+        case TAddressRoute::Nowhere:
+            qWarning("ZAB: not opened, UseOSBrowser=%d opens other sites nowhere: %s", useOSBrowser,
+                     shown.constData());
+            break;
+        case TAddressRoute::Refused:
+            ReportRefusedAddress(url);
+            break;
+        }
+    }
+}

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QUrl;
 
 enum class TAddressRoute {
@@ -33,3 +35,14 @@ TAddressDecision RouteAddress(const QUrl &url, const QStringList &sectionURLs, i
 // running ZAB tells its own caller.
 QStringList KeepWebAddresses(const QStringList &addresses);
 void ReportRefusedAddress(const QUrl &url);
+
+// Where each address is opened, as RouteAddress decides.
+struct TAddressOpeners {
+    std::function<void(int section)> SectionTab;
+    std::function<void(const QString &url)> AdHocTab;
+    std::function<bool(const QString &url)> SystemBrowser; // false: it could not be started
+};
+
+// Opens each address where it goes; what is not opened is reported on stderr.
+void OpenAddressesWith(const QStringList &addresses, const QStringList &sectionURLs, int useOSBrowser,
+                       const TAddressOpeners &open);

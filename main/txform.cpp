@@ -16,11 +16,14 @@
 #include "main/tfindbar.h"
 #include "main/tfullscreen.h"
 #include "main/tkeycommands.h"
+#include "main/openmodal.h"
 #include "main/pagescripts.h"
 #include "main/tnavunreadreader.h"
 #include "main/tnotificationsendertab.h"
 #include "main/tpagefocus.h"
 #include "main/tpagerules.h"
+#include "main/ttabmenu.h"
+#include "main/ttabpages.h"
 #include "main/ttabsleeper.h"
 #include "main/ttabhandoff.h"
 #include "main/ttabstarter.h"
@@ -28,7 +31,6 @@
 #include "main/ttopbar.h"
 #include "main/tunreadindicator.h"
 #include "settings/tcform.h"
-#include "settings/tsettingssaver.h"
 #include "settings/zabopst.h"
 #include "util/japanesefont.h"
 #include "util/memorytrim.h"
@@ -44,24 +46,17 @@
 #include "webview/twvloader.h"
 #include "webview/twvnotificationpresenter.h"
 
-#include <QApplication>
-
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
 
-namespace {
-// How long the settings wait after a change before they are written.
-constexpr int SettingsSaveDelayMs = 1000;
-}
-
 TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::TXFORM), FLoader(Loader)
+    : QMainWindow(parent), FSettings(this), Options(FSettings.Options()), Status(FSettings.Status()),
+      ZoomStepList(FSettings.ZoomSteps()), ui(new Ui::TXFORM), FLoader(Loader)
 {
     InstallTabBarAccessibility(); // before the first tab bar, the dialog's too
     ui->setupUi(this);
@@ -74,11 +69,8 @@ TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
     resize(707, 699);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zab.png")));
 
-    // Only the user changes the page through the change event.
-    connect(ui->PBASE, &QTabWidget::currentChanged, this, [this] {
-        if (!FSettingPage)
-            PBASEChange();
-    });
+    FPages = new TTabPages(ui->PBASE);
+    connect(FPages, &TTabPages::UserChanged, this, &TXFORM::PBASEChange);
     QTabBar *tabBar = ui->PBASE->tabBar();
     tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabBar, &QWidget::customContextMenuRequested, this, &TXFORM::PBASEContextPopup);
@@ -88,26 +80,13 @@ TXFORM::TXFORM(TWVLoader *Loader, QWidget *parent)
     FNavUnread = new TNavUnreadReader(ui->PBASE, this);
     FSleeper->KeepAwake = [this](const TEDGSheet *sheet) { return sheet == FNavUnread->Source(); };
     FTrim = new TMemoryTrim(this);
-    // Changed settings reach the file soon, whatever ends the program later.
-    FSaver = new TSettingsSaver(SettingsSaveDelayMs, [this](QString *error) {
-        return SaveOptions(this, Options, ZoomStepList, error);
-    }, this);
-    connect(FSaver, &TSettingsSaver::Failed, this, [this](const QString &error) {
-        // An unreadable file was said to be kept as it is at the start.
-        if (FSettingsUnreadable)
-            return;
-        // Said once for the same reason, not at every change.
-        if (error == FLastSaveError || FUnattended) {
-            qWarning("%s", qPrintable(error));
-            return;
-        }
-        FLastSaveError = error;
-        TellUser(this, error);
-    });
     connect(FSleeper, &TTabSleeper::Discarded, FTrim, &TMemoryTrim::Request);
     ui->FuncKey->Loaded();
     ui->FuncKey->setOnClick([this](QObject *sender, int key) { FuncKeyClick(sender, key); });
-    BuildPMenu();
+    FTabMenu = new TTabMenu(this, ui->PBASE, [this](int index) { FPages->SetActive(index); },
+                            {[this] { rsbReLoadClick(); }, [this] { CopyTABURLToClip(); },
+                             [this] { OpenTABwithOSBrowser(); }, [this] { OpenAndDelTABwithOSBrowser(); },
+                             [this] { rsbCloseClick(); }});
     SetUpDailyUse();
 }
 
@@ -150,22 +129,10 @@ TStatusLED *TXFORM::SLED() const
 
 void TXFORM::FormCreate()
 {
-    Options = TOption();
-    Status = TStatus();
     TABList.clear();
     URLList.clear();
-    ZoomStepList.Clear();
-    ZoomStepList.SetCount(9);
     setWindowTitle(QStringLiteral(" ＺＡＢ  ver 0.43"));
-    Status.ZABCache = ZabDataLocation().DataDir + QStringLiteral("/ZABCache");
-
-    QString loadError;
-    if (!LoadOptions(this, Options, ZoomStepList, &loadError)) {
-        FSettingsUnreadable = true;
-        // Said at once, not only at the end when the settings cannot be kept.
-        TellUser(this, loadError + QLatin1Char('\n')
-                           + tr("このファイルが読めるようになるまで、設定は保存されません。"));
-    }
+    FSettings.Load();
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
 
     auto *engine = new TEngineStart(FLoader,
@@ -200,23 +167,16 @@ void TXFORM::FormCloseQuery(bool &CanClose)
     if (FClosed)
         return;
     FClosed = true;
-    FSaver->Cancel();
+    FSettings.CancelSave();
     DeleteAllTabSheets();
-    QString error;
-    if (!SaveOptions(this, Options, ZoomStepList, &error)) {
-        // Report, then close all the same: a window that cannot be closed
-        // would be worse than settings that were not kept.
-        qWarning("%s", qPrintable(error));
-        if (!FUnattended)
-            QMessageBox::warning(this, windowTitle(), error);
-    }
+    FSettings.SaveAtClose();
     TABList.clear();
     URLList.clear();
 }
 
 void TXFORM::CloseUnattended()
 {
-    FUnattended = true;
+    FSettings.SetUnattended();
     close();
 }
 
@@ -271,32 +231,20 @@ void TXFORM::BuildTabTable()
     captions->Add(tr("終了"));
 }
 
-void TXFORM::SetActivePage(int index)
-{
-    FSettingPage = true;
-    ui->PBASE->setCurrentIndex(index);
-    FSettingPage = false;
-}
-
 void TXFORM::CreateEDGSheet(int TabIDX)
 {
     if (TabIDX < 0 || TabIDX >= TABList.size())
         return;
     FFullScreen->EndPage();
     const QString name = TABList.at(TabIDX);
-    int found = -1;
-    for (int i = 0; i < ui->PBASE->count(); ++i) {
-        auto *sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(i));
-        if (sheet && !sheet->FAdHoc && sheet->FTabIDX == TabIDX)
-            found = i;
-    }
+    const int found = FPages->IndexOfSection(TabIDX);
     QPointer<TEDGSheet> sheet;
     if (found >= 0) {
-        SetActivePage(found);
+        FPages->SetActive(found);
         sheet = qobject_cast<TEDGSheet *>(ui->PBASE->widget(found));
     } else {
         sheet = NewSheet(TabIDX, name, TabCaption(name));
-        SetActivePage(ui->PBASE->indexOf(sheet));
+        FPages->SetActive(ui->PBASE->indexOf(sheet));
         // Start tabs wait for their turn; the address waits in the tab.
         if (!FStarter->Holding())
             sheet->Loaded();
@@ -316,7 +264,7 @@ void TXFORM::OpenFirstTabSheets()
             CreateEDGSheet(position - 1);
     }
     FTabsInitializing = false;
-    SetActivePage(TSections::At(TSectionId::Home).Index);
+    FPages->SetActive(TSections::At(TSectionId::Home).Index);
     FStarter->Release();
 }
 
@@ -336,7 +284,7 @@ TEDGSheet *TXFORM::NewAdHocTab(const QString &URL, bool Activate)
         FFullScreen->EndPage();
     TEDGSheet *sheet = NewSheet(-1, QString(), AdHocTabCaption(tr("読み込み中...")));
     if (Activate)
-        SetActivePage(ui->PBASE->indexOf(sheet));
+        FPages->SetActive(ui->PBASE->indexOf(sheet));
     QPointer<TEDGSheet> guard(sheet);
     sheet->Loaded();
     if (guard)
@@ -362,9 +310,7 @@ TEDGSheet *TXFORM::NewSheet(int TabIDX, const QString &name, const QString &capt
     sheet->FAdHoc = TabIDX < 0;
     sheet->FTabName = name;
     sheet->setCaption(caption);
-    FSettingPage = true;
-    sheet->setPageControl(ui->PBASE);
-    FSettingPage = false;
+    FPages->Add(sheet);
     return sheet;
 }
 
@@ -386,10 +332,7 @@ bool TXFORM::DeleteActiveTabSheet()
     if (!sheet)
         return false;
     FZoom->Remember(sheet);
-    FSettingPage = true;
-    sheet->setPageControl(nullptr);
-    FSettingPage = false;
-    delete sheet;
+    FPages->Remove(sheet);
     FTrim->Request();
     return true;
 }
@@ -447,7 +390,7 @@ void TXFORM::CustomPanelOpen()
         return;
     FLoader->SetUserAgent(Options.UserAgent);
     FSleeper->SetDelayMinutes(Options.FreezeMinutes, Options.DiscardMinutes);
-    FSaver->Request();
+    FSettings.RequestSave();
     BuildTabTable();
     ReMakeAllTabSheets();
 }
@@ -468,30 +411,10 @@ bool TXFORM::OfferRestart()
 
 void TXFORM::OpenAddresses(const QStringList &addresses)
 {
-    for (const QString &address : addresses) {
-        const QUrl url(address);
-        const TAddressDecision decision = RouteAddress(url, URLList, Options.UseOSBrowser);
-        const QByteArray shown = url.toDisplayString().toLocal8Bit();
-        switch (decision.Route) {
-        case TAddressRoute::SectionTab:
-            CreateEDGSheet(decision.Section);
-            break;
-        case TAddressRoute::AdHocTab:
-            OpenAdHocTab(url.toString(QUrl::FullyEncoded));
-            break;
-        case TAddressRoute::SystemBrowser:
-            if (!OpenWithOSBrowser(url.toString(QUrl::FullyEncoded)))
-                qWarning("ZAB: the system's browser could not be started for %s", shown.constData());
-            break;
-        case TAddressRoute::Nowhere:
-            qWarning("ZAB: not opened, UseOSBrowser=%d opens other sites nowhere: %s",
-                     Options.UseOSBrowser, shown.constData());
-            break;
-        case TAddressRoute::Refused:
-            ReportRefusedAddress(url);
-            break;
-        }
-    }
+    OpenAddressesWith(addresses, URLList, Options.UseOSBrowser,
+                      {[this](int section) { CreateEDGSheet(section); },
+                       [this](const QString &url) { OpenAdHocTab(url); },
+                       [](const QString &url) { return OpenWithOSBrowser(url) != nullptr; }});
 }
 
 void TXFORM::ShowNotificationSender(const QUrl &origin)
@@ -499,7 +422,7 @@ void TXFORM::ShowNotificationSender(const QUrl &origin)
     BringForward();
     const int found = TNotificationSenderTab::IndexIn(ui->PBASE, origin);
     if (found >= 0 && found != ui->PBASE->currentIndex()) {
-        SetActivePage(found);
+        FPages->SetActive(found);
         PBASEChange(); // as if the user had picked the tab
     }
 }
@@ -514,23 +437,6 @@ void TXFORM::BringForward()
 
 // ---- function keys and tab commands
 
-void TXFORM::BuildPMenu()
-{
-    FPMenu = new QMenu(this);
-    FPMenu->setObjectName(QStringLiteral("PMenu"));
-    auto add = [this](const char *name, const char *caption, void (TXFORM::*handler)()) {
-        QAction *item = FPMenu->addAction(tr(caption));
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, handler);
-    };
-    add("N1", QT_TR_NOOP("このタブを リロードする"), &TXFORM::rsbReLoadClick);
-    add("N5", QT_TR_NOOP("このタブの URL だけを コピーする"), &TXFORM::CopyTABURLToClip);
-    add("N4", QT_TR_NOOP("このタブの URL を 標準ブラウザで開き直す"), &TXFORM::OpenTABwithOSBrowser);
-    add("N6", QT_TR_NOOP("このタブを 標準ブラウザで開き直して 削除する"), &TXFORM::OpenAndDelTABwithOSBrowser);
-    FPMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
-    add("N2", QT_TR_NOOP("このタブを 削除する"), &TXFORM::rsbCloseClick);
-}
-
 void TXFORM::FuncKeyClick(QObject *, int Key)
 {
     // The bar's keys are tagged with their numbers, 1 for F1.
@@ -543,12 +449,7 @@ void TXFORM::FuncKeyClick(QObject *, int Key)
 
 void TXFORM::PBASEContextPopup(const QPoint &MousePos)
 {
-    QTabBar *tabBar = ui->PBASE->tabBar();
-    const int index = tabBar->tabAt(MousePos);
-    if (index < 0)
-        return;
-    SetActivePage(index);
-    FPMenu->popup(tabBar->mapToGlobal(MousePos));
+    FTabMenu->PopupAt(MousePos);
 }
 
 void TXFORM::rsbReLoadClick()
@@ -629,7 +530,7 @@ void TXFORM::MoveFocusToEDG()
 void TXFORM::SetUpDailyUse()
 {
     FZoom = new TTabZoom(ui->PBASE, ZoomStepList);
-    connect(FZoom, &TTabZoom::Changed, FSaver, &TSettingsSaver::Request);
+    connect(FZoom, &TTabZoom::Changed, &FSettings, &TSettingsSession::RequestSave);
     FFullScreen = new TFullScreen(this, ui->PBASE, ui->PanelTOP, ui->FuncKey);
     FHandOff = new TTabHandOff(this, ui->PBASE, tr("標準ブラウザを起動できませんでした"));
     FFindBar = new TFindBar(ui->PBASE);
@@ -644,32 +545,17 @@ void TXFORM::SetUpDailyUse()
                       {TBrowserKeys::ZoomReset, [this] { FZoom->Reset(); }},
                       {TBrowserKeys::FullScreen, [this] { ToggleFullScreen(); }},
                       {TBrowserKeys::Settings, [this] { rsbCustClick(); }},
-                      {TBrowserKeys::TabMenu, [this] { OpenTabMenu(); }}});
+                      {TBrowserKeys::TabMenu, [this] { FTabMenu->OpenBelowActiveTab(); }}});
 
     FUnread = new TUnreadIndicator(this, windowIcon());
     connect(FUnread, &TUnreadIndicator::ShowRequested, this, &TXFORM::BringForward);
+    // One settings dialog at a time: an open one comes forward.
     connect(FUnread, &TUnreadIndicator::SettingsRequested, this, [this] {
-        // One settings dialog at a time: an open one comes forward.
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal->raise();
-            modal->activateWindow();
-        } else {
+        if (!RaiseOpenModal())
             rsbCustClick();
-        }
     });
     connect(FUnread, &TUnreadIndicator::QuitRequested, this, [this] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+        CloseOpenModal();
         close();
     });
-}
-
-void TXFORM::OpenTabMenu()
-{
-    QTabBar *tabBar = ui->PBASE->tabBar();
-    const int index = tabBar->currentIndex();
-    if (index < 0 || !tabBar->isVisible())
-        return;
-    FPMenu->popup(tabBar->mapToGlobal(tabBar->tabRect(index).bottomLeft()));
-    FPMenu->setActiveAction(FPMenu->actions().value(0));
 }

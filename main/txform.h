@@ -5,8 +5,7 @@
 // zoom, full screen, the focus and the notifications' tabs are classes of
 // their own.
 
-#include "controls/tintlist.h"
-#include "settings/zabopst.h"
+#include "main/tsettingssession.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -14,7 +13,6 @@
 namespace Ui {
 class TXFORM;
 }
-class QMenu;
 class QTabWidget;
 class QTimer;
 class QUrl;
@@ -24,11 +22,12 @@ class TFullScreen;
 class TFuncKey;
 class TPageFocus;
 class TTabHandOff;
+class TTabMenu;
+class TTabPages;
 class TTabZoom;
 class TUnreadIndicator;
 class TStatusLED;
 class TMemoryTrim;
-class TSettingsSaver;
 class TTabSleeper;
 class TNavUnreadReader;
 class TTabStarter;
@@ -96,15 +95,12 @@ public:
     void WVBContainsFullScreenElementChanged();
     void MoveFocusToEDG();
 
-    // The tab strip's menu for the active tab, below its tab.
-    void OpenTabMenu();
     TFindBar *FindBar() const { return FFindBar; }
     TUnreadIndicator *UnreadIndicator() const { return FUnread; }
 
     QTabWidget *PBASE() const;
     TFuncKey *FuncKey() const;
     TStatusLED *SLED() const;
-    QMenu *PMenu() const { return FPMenu; }
 
     QStringList TABList;
     QStringList URLList;
@@ -113,25 +109,23 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildPMenu();
     void SetUpTopBar();
     // A tab of the section TabIDX (-1: an ad-hoc tab), wired and added to
     // the tab widget, not yet active.
     TEDGSheet *NewSheet(int TabIDX, const QString &name, const QString &caption);
-    void SetActivePage(int index);
     void SetUpDailyUse();
     TEDGSheet *NewAdHocTab(const QString &URL, bool Activate);
 
-    // The settings of this run: read at the start, changed by the settings
-    // dialog, written soon after a change and at the close. Tabs, their
-    // popups and the dialog are handed them.
-    TOption Options;
-    TStatus Status;
-    TIntList ZoomStepList; // one remembered zoom step per fixed tab, -1 for none
+    // The settings of this run, and short names for what it owns.
+    TSettingsSession FSettings;
+    TOption &Options;
+    TStatus &Status;
+    TIntList &ZoomStepList;
 
     Ui::TXFORM *ui;
     TWVLoader *FLoader;
-    QMenu *FPMenu = nullptr;
+    TTabMenu *FTabMenu = nullptr;
+    TTabPages *FPages = nullptr;
     TFindBar *FFindBar = nullptr;
     TTabZoom *FZoom = nullptr;
     TTabHandOff *FHandOff = nullptr;
@@ -143,11 +137,6 @@ private:
     TNavUnreadReader *FNavUnread = nullptr;
     TMemoryTrim *FTrim = nullptr;
     QTimer *FRemake = nullptr; // the pause before the tabs are made anew
-    TSettingsSaver *FSaver = nullptr;
-    QString FLastSaveError;
-    bool FSettingsUnreadable = false; // said at the start: no save can succeed
     bool FTabsInitializing = false;
-    bool FSettingPage = false;     // the active page is being set by code
     bool FClosed = false;
-    bool FUnattended = false;
 };
