@@ -99,16 +99,6 @@ TXFORM::~TXFORM()
     delete ui;
 }
 
-QTabWidget *TXFORM::PBASE() const
-{
-    return ui->PBASE;
-}
-
-TFuncKey *TXFORM::FuncKey() const
-{
-    return ui->FuncKey;
-}
-
 void TXFORM::SetUpTopBar()
 {
     new TTopBar(ui->PanelTOP);
@@ -120,11 +110,6 @@ void TXFORM::SetUpTopBar()
     connect(ui->rsbFullSCR, &TRSButton::clicked, this, &TXFORM::rsbFullSCRClick);
     connect(ui->rsbCust, &TRSButton::clicked, this, &TXFORM::rsbCustClick);
     ui->SLED->setStateTexts(tr("未読あり"), tr("未読なし"));
-}
-
-TStatusLED *TXFORM::SLED() const
-{
-    return ui->SLED;
 }
 
 void TXFORM::FormCreate()

@@ -13,20 +13,17 @@
 namespace Ui {
 class TXFORM;
 }
-class QTabWidget;
 class QTimer;
 class QUrl;
 class TEDGSheet;
 class TFindBar;
 class TFullScreen;
-class TFuncKey;
 class TPageFocus;
 class TTabHandOff;
 class TTabMenu;
 class TTabPages;
 class TTabZoom;
 class TUnreadIndicator;
-class TStatusLED;
 class TMemoryTrim;
 class TTabSleeper;
 class TNavUnreadReader;
@@ -94,13 +91,6 @@ public:
     void ToggleFullScreen();
     void WVBContainsFullScreenElementChanged();
     void MoveFocusToEDG();
-
-    TFindBar *FindBar() const { return FFindBar; }
-    TUnreadIndicator *UnreadIndicator() const { return FUnread; }
-
-    QTabWidget *PBASE() const;
-    TFuncKey *FuncKey() const;
-    TStatusLED *SLED() const;
 
     QStringList TABList;
     QStringList URLList;
