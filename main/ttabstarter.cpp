@@ -56,7 +56,9 @@ void TTabStarter::Release()
     // page's document comes from the network long before it has been parsed
     // and run: cores it cannot use meanwhile load other tabs.
     connect(first, &TEDGSheet::PageCommitted, this, [this, generation] {
-        QTimer::singleShot(0, this, [this, generation] { StartSome(generation, SpareCores); });
+        QTimer::singleShot(EarlyDelayMs(), this, [this, generation] {
+            StartSome(generation, SpareCores);
+        });
     }, Qt::SingleShotConnection);
     connect(first, &TEDGSheet::PageLoadFinished, this, [this, generation] {
         QTimer::singleShot(0, this, [this, generation] { StartRest(generation); });
@@ -74,6 +76,17 @@ void TTabStarter::Release()
     connect(first, &TEDGSheet::BrowserCreated, this, startBound, Qt::SingleShotConnection);
     connect(first, &QObject::destroyed, this, startBound, Qt::SingleShotConnection);
     first->Loaded();
+}
+
+int TTabStarter::EarlyDelayMs() const
+{
+    // When every other tab starts now, the last of them to load is what the
+    // user waits for, and each moment held back adds to it. When some wait for
+    // the first page's load anyway, those come last; the early ones then keep
+    // off the first page's few cores until it is under way.
+    if (!FTabs)
+        return 0;
+    return int(Waiting().size()) > SpareCores ? HeldBackDelayMs : 0;
 }
 
 std::vector<QPointer<TEDGSheet>> TTabStarter::Waiting() const

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the browsers of the start tabs in the order the user needs them: the
-// tab on show first; as soon as its page has its document, as many of the
-// others as there are cores to spare beside it; the rest once its page has
+// tab on show first; as soon as its page has its document (a moment later
+// when some must wait anyway), as many of the others as there are cores to
+// spare beside it; the rest once its page has
 // loaded (or a short bound has passed, so one slow page holds nobody back).
 // The badge tabs go before the others. A tab that has not started yet starts
 // as soon as it is shown.
@@ -35,9 +36,13 @@ public:
     int SpareCores = 0;
     // How far apart those start, in milliseconds.
     int SpacingMs = 20;
+    // How long after the first page's document they start when there are
+    // fewer cores to spare than tabs waiting, in milliseconds.
+    int HeldBackDelayMs = 150;
 
 private:
     std::vector<QPointer<TEDGSheet>> Waiting() const;
+    int EarlyDelayMs() const;
     void StartSome(unsigned generation, int left);
     void StartRest(unsigned generation);
     void StartShown();

@@ -88,9 +88,14 @@ class VisibleTabFirst(zh.ZabTestCase):
                     answered = slow.time + 6
                     h.server.wait_for_report("/home", since=mark, timeout=30)
                     early = min(len(order), len(cores) - 1)
+                    home = h.server.wait_for_request("/home", since=mark)
                     for path in order[:early]:
                         r = h.server.wait_for_request(path, since=mark)
                         self.assertLess(r.time, answered - 1, path)
+                        if early < len(order):
+                            # Too few cores for all: the early ones keep off
+                            # home's own start for a moment.
+                            self.assertGreater(r.time, home.time + 0.14, path)
                     for path in order[early:]:
                         r = h.server.wait_for_request(path, since=mark)
                         self.assertGreater(r.time, answered, path)

@@ -3,6 +3,8 @@
 
     python3 tools/bench/startup_bench.py [BUILD_DIR] [--runs N] [--skip-cpu | --cpu-only]
                                          [--sleep-after S] [--cpu-seconds S] [--settle S]
+    python3 tools/bench/startup_bench.py [BUILD_DIR] --startup-only [--runs N]
+                                         [--zab-env "NAME=VALUE ..."]...
 
 Starts build/ZAB and build/zab_bare in turn (which goes first alternates from
 round to round) on the same stand-in pages of x.com (tests/e2e/zabharness.py:
@@ -38,6 +40,12 @@ their spread, and the target; then the PSS of each process for both memory
 rows, and the load average. bench_scripts_cpu adds the renderer CPU of a
 growing timeline with every page script against none. The machine may be
 shared: the ratios of one run mean more than the absolute figures.
+
+--startup-only runs just the launches of the two rows of the start order
+(eight tabs loaded, home among eight): ZAB's home alone and eight tabs in both
+programs, every round; each --zab-env adds one more ZAB launch of eight tabs
+with that environment, so that settings of the start order can be compared
+in the same rounds. A round's launches take turns in going first.
 
 Run under `taskset -c 0,1` everything it starts (both programs, the stand-in,
 bench_scripts_cpu) shares those two cores, as on a small laptop; the output
@@ -451,30 +459,90 @@ def reselect(c, info, labels, procs):
     info["again"], info["fresh"] = times["again"], times["fresh"]
 
 
-def measure(build, args):
-    res = Results()
+def warm_up(zab, bare, res, args, sleep_env):
+    """Profiles, page cache, fonts; ZAB's page area for the bare one; the
+    renderers' switches of both compared."""
+    first = zab.launch(zab.paths[:1], args.timeout)
+    rep = zab.h.server.find_reports(zab.paths[0], since=first["mark"])[0]
+    bare.page_size = zab.page_size = (rep["width"], rep["height"])
+    res.notes.append(f"page area of both programs: {rep['width']} x {rep['height']} px")
+    bare.launch(bare.paths[:1], args.timeout)
+    warm = {}
+    for c in (zab, bare):
+        warm[c.label] = c.launch(c.paths, args.timeout, env=sleep_env if c is zab else None,
+                                 after=lambda c, info: (time.sleep(args.settle), info.update(
+                                     switches=renderer_switches(read_processes(c.h)))))
+    differ = warm["zab"]["switches"] ^ warm["bare"]["switches"]
+    res.notes.append("renderers' engine switches: " + (
+        "the same in both" if not differ else "differ: " + " ".join(sorted(differ))))
+
+
+def contenders(build):
+    """(ZAB, bare program, folder of the page scripts given to the bare one)."""
     zab = Zab(os.path.join(build, "ZAB"))
     scripts = tempfile.mkdtemp(prefix="zab-bench-scripts-")
     subprocess.run([os.path.join(build, "bench_scripts_cpu"), "--dump-scripts", scripts], check=True)
     bare = Bare(os.path.join(build, "zab_bare"),
                 [os.path.join(scripts, f"{order:02d}.js") for order in SCRIPT_ORDERS])
+    return zab, bare, scripts
+
+
+def measure_startup(build, args):
+    """The start-up launches only: ZAB's home alone, eight tabs in each
+    program, and eight in ZAB under every --zab-env given; the launches of a
+    round in an order that turns round by round."""
+    res = Results()
+    zab, bare, scripts = contenders(build)
+    sleep_env = {"ZAB_TAB_SLEEP_SECONDS": f"{args.sleep_after:g},{args.sleep_after:g}"}
+    kinds = [("zab", {})] + [(f"zab {e}", dict(kv.split("=", 1) for kv in e.split()))
+                             for e in args.zab_env]
+    try:
+        warm_up(zab, bare, res, args, sleep_env)
+        for i in range(args.runs):
+            steps = [("home", zab, None), ("eight", bare, None)] + \
+                    [("eight", zab, kind) for kind in kinds]
+            steps = steps[i % len(steps):] + steps[:i % len(steps)]
+            got = {}
+            for what, c, kind in steps:
+                env = {**sleep_env, **kind[1]} if kind else None
+                info = c.launch(c.paths[:1] if what == "home" else c.paths, args.timeout, env=env)
+                got[what, kind[0] if kind else c.label] = info
+                log(f"round {i + 1}/{args.runs} {kind[0] if kind else c.label} {what}: "
+                    f"{info['elapsed'] * 1000:.0f} ms, home {info['arrival'][c.paths[0]] * 1000:.0f} ms")
+                time.sleep(1.0)
+            alone, bare8 = got["home", "zab"]["elapsed"], got["eight", "bare"]["elapsed"]
+            res.add("home", "zab", alone * 1000)
+            res.add("eight", "bare", bare8 * 1000)
+            for label, _ in kinds:
+                z = got["eight", label]
+                res.add("eight " + label, "zab", z["elapsed"] * 1000)
+                res.add("home8 " + label, "zab", z["arrival"][zab.paths[0]] * 1000)
+                res.pair("eight " + label, z["elapsed"], bare8)
+                res.pair("home8 " + label, z["arrival"][zab.paths[0]], alone)
+            res.notes.append(f"round {i + 1}: load average {os.getloadavg()[0]:.1f}")
+    finally:
+        zab.close()
+        bare.close()
+        shutil.rmtree(scripts, ignore_errors=True)
+    lines = []
+    for label, _ in kinds:
+        lines += [
+            table_row(f"Launch → 8 start tabs loaded ({label})", res, "eight " + label, "ms",
+                      "{:.0f}", 1.10, bare_metric=("eight", "bare")),
+            table_row(f"Launch → home page loaded: among 8 tabs ({label}) vs alone (bare "
+                      "column: ZAB, 1 tab)", res, "home8 " + label, "ms", "{:.0f}", 1.05,
+                      bare_metric=("home", "zab")),
+        ]
+    return lines, res.notes
+
+
+def measure(build, args):
+    res = Results()
+    zab, bare, scripts = contenders(build)
     sleep_env = {"ZAB_TAB_SLEEP_SECONDS": f"{args.sleep_after:g},{args.sleep_after:g}"}
     window = args.cpu_seconds / args.runs
     try:
-        # Warm-up: profiles, page cache, fonts; ZAB's page area for the bare one.
-        first = zab.launch(zab.paths[:1], args.timeout)
-        rep = zab.h.server.find_reports(zab.paths[0], since=first["mark"])[0]
-        bare.page_size = zab.page_size = (rep["width"], rep["height"])
-        res.notes.append(f"page area of both programs: {rep['width']} x {rep['height']} px")
-        bare.launch(bare.paths[:1], args.timeout)
-        warm = {}
-        for c in (zab, bare):
-            warm[c.label] = c.launch(c.paths, args.timeout, env=sleep_env if c is zab else None,
-                                     after=lambda c, info: (time.sleep(args.settle), info.update(
-                                         switches=renderer_switches(read_processes(c.h)))))
-        differ = warm["zab"]["switches"] ^ warm["bare"]["switches"]
-        res.notes.append("renderers' engine switches: " + (
-            "the same in both" if not differ else "differ: " + " ".join(sorted(differ))))
+        warm_up(zab, bare, res, args, sleep_env)
         phase = eight_tab_phase(res, args, window)
         for i in range(args.runs):
             order = (zab, bare) if i % 2 == 0 else (bare, zab)
@@ -584,6 +652,11 @@ def main():
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--skip-cpu", action="store_true", help="leave out the page-script CPU benchmark")
     mode.add_argument("--cpu-only", action="store_true", help="run only the page-script CPU benchmark")
+    mode.add_argument("--startup-only", action="store_true",
+                      help="run only the launches of the rows 8 tabs loaded and home among 8")
+    parser.add_argument("--zab-env", action="append", default=[], metavar='"NAME=VALUE ..."',
+                        help="with --startup-only: one more ZAB launch of eight tabs per round "
+                             "with this environment (may be given again)")
     parser.add_argument("--cpu-args", default="1000 5 7",
                         help='posts added, batch and runs per side of bench_scripts_cpu '
                              '(default "1000 5 7")')
@@ -596,7 +669,10 @@ def main():
     lines = ["| Metric | ZAB median (spread) | bare median (spread) | ratio ZAB / bare, "
              "median of the rounds (spread) | target |", "|---|---|---|---|---|"]
     memory, notes = [], []
-    if not args.cpu_only:
+    if args.startup_only:
+        rows, notes = measure_startup(build, args)
+        lines += rows
+    elif not args.cpu_only:
         r = measure(build, args)
         cpu_window = args.cpu_seconds / args.runs
         lines += [
@@ -627,7 +703,7 @@ def main():
         memory += memory_table("Memory, 8 tabs, hidden ones past the sleep delays",
                                r.memory.get("asleep", {}))
         notes += r.notes
-    if not args.skip_cpu:
+    if not args.skip_cpu and not args.startup_only:
         (off, off_lo, off_hi, on, on_lo, on_hi, ratio, r_lo, r_hi), _ = \
             measure_scripts_cpu(build, args.cpu_args.split())
         lines.append(f"| Renderer CPU, heavy timeline growing by {args.cpu_args.split()[0]} posts: "
