@@ -1,4 +1,5 @@
 #include "main/addressroute.h"
+#include "main/openmodal.h"
 #include "main/txform.h"
 #include "util/commandline.h"
 #include "util/restarter.h"
@@ -47,8 +48,7 @@ int RunZAB(int &argc, char *argv[], const TCommandLine &commandLine)
     bool quitRequested = false;
     auto quit = [&quitRequested, &form] {
         quitRequested = true;
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+        CloseOpenModal();
         if (form)
             form->CloseUnattended();
     };
