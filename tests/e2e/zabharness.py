@@ -521,7 +521,7 @@ REPORT_SCRIPT = """<script>
       markers: markers(), data: data === undefined ? null : data,
       width: window.innerWidth, height: window.innerHeight,
       dpr: window.devicePixelRatio, fullscreen: !!document.fullscreenElement,
-      visibility: document.visibilityState
+      visibility: document.visibilityState, now: Date.now()
     });
     return fetch('/__report', {method: 'POST', body: body, keepalive: true,
                                headers: {'Content-Type': 'application/json'}})
@@ -786,6 +786,10 @@ class StandIn:
     request is logged, and pages post reports to /__report.
     """
 
+    # Cores the server's threads run on; None: the process's. A benchmark
+    # keeps X's side off the cores of the program it measures.
+    cpus: set[int] | None = None
+
     def __init__(self, certfile, keyfile):
         self._cond = threading.Condition()
         self._pages: dict[str, Page] = {}
@@ -797,9 +801,13 @@ class StandIn:
         ctx.load_cert_chain(certfile, keyfile)
         self._server = _TLSServer(("127.0.0.1", 0), _Handler, ctx, self)
         self.port = self._server.server_address[1]
-        self._thread = threading.Thread(target=self._server.serve_forever,
-                                        kwargs={"poll_interval": 0.1}, daemon=True)
+        self._thread = threading.Thread(target=self._serve, daemon=True)
         self._thread.start()
+
+    def _serve(self):
+        if self.cpus:
+            os.sched_setaffinity(0, self.cpus)  # this thread and the handlers it starts
+        self._server.serve_forever(poll_interval=0.1)
 
     def close(self):
         self._server.shutdown()
@@ -921,7 +929,8 @@ class StandIn:
         A report is a dict with: kind, href, path and host (of href), title,
         early (the window.__zab* markers before the page's own code ran),
         markers (the same at report time), data, width, height, dpr,
-        fullscreen, visibility. Kinds posted by every page: "load"; "painted"
+        fullscreen, visibility, now (the page's clock, ms since the epoch).
+        Kinds posted by every page: "load"; "painted"
         once the loaded page has been painted on screen (input before that
         may be lost); "visibility" with data "hidden", or "visible" once
         painted again. Pages post kinds of their own through

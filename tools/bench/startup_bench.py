@@ -47,9 +47,11 @@ programs, every round; each --zab-env adds one more ZAB launch of eight tabs
 with that environment, so that settings of the start order can be compared
 in the same rounds. A round's launches take turns in going first.
 
-Run under `taskset -c 0,1` everything it starts (both programs, the stand-in,
-bench_scripts_cpu) shares those two cores, as on a small laptop; the output
-says which cores the run had.
+Run under `taskset -c 0,1` everything it starts (both programs, their X
+display, bench_scripts_cpu) shares those two cores, as on a small laptop; the
+stand-in's server threads run on the machine's other cores, as X's servers are
+not on the user's computer (--standin-beside keeps them on the two). The output
+says which cores the run had and where the stand-in ran.
 """
 
 import argparse
@@ -233,12 +235,15 @@ class Contender:
         server = self.h.server
         mark = server.mark()
         t0 = time.monotonic()
+        wall0 = time.time()
         self.start(paths, env)
         try:
             reports = [server.wait_for_report(p, since=mark, timeout=timeout) for p in paths]
             loaded = report_times(server, "load", mark)
             info = {"t0": t0, "mark": mark, "arrival": {p: loaded[p] - t0 for p in paths}}
             info["elapsed"] = max(info["arrival"].values())
+            # The same moments by the pages' own clock, when the load event ran.
+            info["page"] = {r["path"]: r["now"] / 1000 - wall0 for r in reports}
             self.check(reports)
             if after:
                 after(self, info)
@@ -551,7 +556,8 @@ def measure(build, args):
                 info = c.launch(c.paths[:1], args.timeout)
                 got[c.label, "home"] = info
                 res.add("home", c.label, info["elapsed"] * 1000)
-                log(f"round {i + 1}/{args.runs} {c.label:4} home alone: {info['elapsed'] * 1000:.0f} ms")
+                log(f"round {i + 1}/{args.runs} {c.label:4} home alone: {info['elapsed'] * 1000:.0f} ms"
+                    f" (page clock {info['page'][c.paths[0]] * 1000:.0f})")
                 time.sleep(1.0)
             for c in order:
                 info = c.launch(c.paths, args.timeout, after=phase,
@@ -569,6 +575,8 @@ def measure(build, args):
                     if "note" in info:
                         res.notes.append(f"round {i + 1}: {info['note']}")
                 log(f"round {i + 1}/{args.runs} {c.label:4} eight: {info['elapsed'] * 1000:.0f} ms, "
+                    f"home {info['arrival'][c.paths[0]] * 1000:.0f} ms (page clock "
+                    f"{max(info['page'].values()) * 1000:.0f}, home {info['page'][c.paths[0]] * 1000:.0f}), "
                     f"awake {info.get('awake', 0):.0f} MiB, asleep {info.get('asleep', 0):.0f} MiB, "
                     f"hidden CPU {info.get('hidden_cpu', 0):.0f} ms"
                     + (f", again {info.get('again', 0) * 1000:.0f} ms, fresh "
@@ -628,6 +636,13 @@ def measure_scripts_cpu(build, cpu_args):
     return m.groups(), proc.stdout
 
 
+def standin_text():
+    cpus = zh.StandIn.cpus
+    if not cpus:
+        return "the run's own cores"
+    return f"the machine's {len(cpus)} other cores, not the programs'"
+
+
 def cores_text():
     """The cores this run may use (those of taskset, if any) out of the machine's."""
     mine = sorted(os.sched_getaffinity(0))
@@ -657,6 +672,10 @@ def main():
     parser.add_argument("--zab-env", action="append", default=[], metavar='"NAME=VALUE ..."',
                         help="with --startup-only: one more ZAB launch of eight tabs per round "
                              "with this environment (may be given again)")
+    parser.add_argument("--standin-beside", action="store_true",
+                        help="under taskset, serve the stand-in's pages on the programs' own "
+                             "cores too (by default it runs on the machine's other cores, as "
+                             "X's servers are not on the user's computer)")
     parser.add_argument("--cpu-args", default="1000 5 7",
                         help='posts added, batch and runs per side of bench_scripts_cpu '
                              '(default "1000 5 7")')
@@ -666,6 +685,10 @@ def main():
     started = time.monotonic()
     load_before = os.getloadavg()
     log(f"running on {cores_text()}")
+    others = set(range(os.cpu_count())) - os.sched_getaffinity(0)
+    if others and not args.standin_beside:
+        zh.StandIn.cpus = others
+    notes_head = [f"stand-in served from {standin_text()}"]
     lines = ["| Metric | ZAB median (spread) | bare median (spread) | ratio ZAB / bare, "
              "median of the rounds (spread) | target |", "|---|---|---|---|---|"]
     memory, notes = [], []
@@ -714,7 +737,7 @@ def main():
     print("\n".join(lines))
     print("\n".join(memory))
     print()
-    for note in notes:
+    for note in notes_head + notes:
         print(f"- {note}")
     usage = os.times()
     print(f"- load average {load_before[0]:.1f} before, {load_after[0]:.1f} after; "
