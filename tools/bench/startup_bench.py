@@ -688,7 +688,7 @@ def main():
     others = set(range(os.cpu_count())) - os.sched_getaffinity(0)
     if others and not args.standin_beside:
         zh.StandIn.cpus = others
-    notes_head = [f"stand-in served from {standin_text()}"]
+    notes_head = [] if args.cpu_only else [f"stand-in served from {standin_text()}"]
     lines = ["| Metric | ZAB median (spread) | bare median (spread) | ratio ZAB / bare, "
              "median of the rounds (spread) | target |", "|---|---|---|---|---|"]
     memory, notes = [], []
